@@ -1,0 +1,14 @@
+// Tavrune: the gods defend their castle and towns against the demon army.
+#include "app/mainform.h"
+#include "platform/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    tvr::installFontSubstitutions();
+    auto* mainWindow = new tvr::MainForm;
+    mainWindow->load();
+    return app.exec();
+}

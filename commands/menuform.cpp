@@ -1,0 +1,60 @@
+#include "commands/menuform.h"
+
+#include "app/mainform.h"
+#include "platform/pictures.h"
+
+#include <QPalette>
+
+namespace tvr {
+
+FormSlot<MenuForm>& menuform()
+{
+    static FormSlot<MenuForm> slot;
+    return slot;
+}
+
+MenuForm::MenuForm()
+    : Form(104, 145)
+{
+    auto* bg = new Sprite(this, 0, 0, 104, 145);
+    bg->setPicture(designPicture(QStringLiteral("menuform"), QSize(104, 145)));
+    bg->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto button = [this](int top, const QString& caption, bool shown) {
+        auto* b = new AniButton(this, 10, top, 85, 25, caption);
+        b->setVisible(shown);
+        return b;
+    };
+    Command3 = button(10, QStringLiteral("移動"), false);
+    Command4 = button(35, QStringLiteral("状態"), false);
+    Command5 = button(60, QStringLiteral("兵士補給"), false);
+    Command6 = button(85, QStringLiteral("購入"), false);
+    Command7 = button(110, QStringLiteral("ﾒﾆｭｰの終了"), true);
+    Command1 = button(312, QStringLiteral("出陣"), false);
+    static const char* const dataCaptions[5] = { "DATA 1", "DATA 2", "DATA 3", "DATA 4", "CANCEL" };
+    for (int i = 0; i < 5; ++i)
+        databutton[std::size_t(i)] = button(160 + 24 * i, QString::fromLatin1(dataCaptions[i]), true);
+
+    connect(Command1, &AniButton::pressed, this, &MenuForm::command1Click);
+    connect(Command3, &AniButton::pressed, this, &MenuForm::command3Click);
+    connect(Command4, &AniButton::pressed, this, &MenuForm::command4Click);
+    connect(Command5, &AniButton::pressed, this, &MenuForm::command5Click);
+    connect(Command6, &AniButton::pressed, this, &MenuForm::command6Click);
+    connect(Command7, &AniButton::pressed, this, &MenuForm::command7Click);
+    for (int i = 0; i < 5; ++i)
+        connect(databutton[std::size_t(i)], &AniButton::pressed, this, [this, i] { databuttonClick(i); });
+}
+
+void MenuForm::setpos()
+{
+    const MainForm& m = mainform();
+    moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2);
+}
+
+void MenuForm::setbutton1() {}
+void MenuForm::setbutton2() {}
+void MenuForm::setbutton3() {}
+void MenuForm::command1Click() {}
+void MenuForm::command3Click() {}
+void MenuForm::command7Click() {}
+
+} // namespace tvr

@@ -1,0 +1,163 @@
+// Building a stage's field from its stage file and tile sheet, and rebuilding it after a load.
+#include "app/mainform.h"
+#include "field/stagesetup.h"
+#include "platform/pictures.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "state/gamestate.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace tvr {
+
+int MainForm::chipcopy(int countno, int chipkind)
+{
+    const QRect src = tileRect(chipkind);
+    map->blitFrom(((countno - 1) % 30) * 32, ((countno - 1) / 30) * 32, 32, 32, srcpic, src.x(), src.y(),
+                  RasterOp::SrcCopy);
+    return 0;
+}
+
+// Loads the tile sheet and the stage file and draws the map. The whole file is checked before anything is
+// drawn, so a bad file never leaves half a stage behind; it ends the game with a message naming it.
+bool MainForm::readStage(int mapno)
+{
+    if (!stagesetup(mapno)) {
+        fatalDataError(QStringLiteral("stage %1").arg(mapno), QStringLiteral("no such stage"));
+        return false;
+    }
+    const QString sheetName = QStringLiteral("\\map\\fieldchip1.bmp");
+    const auto sheet = loadPicture(sheetName);
+    if (!sheet || sheet->width() < 320 || sheet->height() < 160) {
+        fatalDataError(dataPath(sheetName), sheet ? QStringLiteral("tile sheet smaller than 320 x 160")
+                                                  : QStringLiteral("tile sheet missing or unreadable"));
+        return false;
+    }
+    const QString stageFile = dataPath(QStringLiteral("\\map\\stage%1.dat").arg(mapno));
+    QFile f(stageFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fatalDataError(stageFile, QStringLiteral("stage file cannot be opened"));
+        return false;
+    }
+    QString error;
+    const auto kinds = parseStageFile(f.readAll(), &error);
+    if (!kinds) {
+        fatalDataError(stageFile, error);
+        return false;
+    }
+    srcpic = sheet->convertToFormat(QImage::Format_RGB32);
+    GameState& g = state();
+    for (int i = 1; i <= 900; ++i) {
+        g.mapchip[i] = (*kinds)[std::size_t(i - 1)];
+        chipcopy(i, g.mapchip[i]);
+    }
+    return true;
+}
+
+void MainForm::setmap(int mapno)
+{
+    if (!readStage(mapno))
+        return;
+    GameState& g = state();
+    const StageSetup& s = *stagesetup(mapno);
+    if (mapno == 3)
+        map->move(s.view);
+    gcastle->setPos(s.gcastle.x(), s.gcastle.y());
+    for (int k = 1; k <= 6; ++k) {
+        god2[std::size_t(k)]->setPicture(godPose[std::size_t(k)][1]);
+        god2[std::size_t(k)]->setPos(gcastle->left(), gcastle->top());
+    }
+    for (int n = 1; n <= 5; ++n)
+        town[std::size_t(n)]->setPos(s.town[std::size_t(n)].x(), s.town[std::size_t(n)].y());
+    gcastle->show();
+    dcastle->show();
+    for (int n = 1; n <= 5; ++n)
+        town[std::size_t(n)]->show();
+    for (Sprite* b : { bal, bel, sat })
+        b->setPos(kParked, kParked);
+    dcastle->setPos(s.dcastle.x(), s.dcastle.y());
+    if (mapno != 3)
+        map->move(s.view);
+
+    g.daccount = s.daccount;
+    g.dhp = s.bossHp;
+    g.dmhp = s.bossHp;
+    g.dstr = s.bossStr;
+    g.ddef = s.bossDef;
+    g.dint = s.bossInt;
+    for (int i = 0; i <= 10; ++i) {
+        int m = int(std::floor(rnd() * s.speedSpread)) + 1;
+        const int sign = int(std::floor(rnd() * 2)) + 1;
+        if (sign == 2)
+            m = -m;
+        g.dheispeed[i] = sat16(400 + m);
+        g.dhei[i] = sat16(s.troopBase + troopDraw(mapno, rnd()));
+        g.dhstr[i] = 14;
+        g.dhdef[i] = 14;
+    }
+    for (int i = 0; i < s.unitsInPlay; ++i) {
+        mons[std::size_t(i)]->setPos(dcastle->left(), dcastle->top());
+        dtimer[std::size_t(i)]->start();
+    }
+    for (int i = s.unitsInPlay; i <= 9; ++i)
+        mons[std::size_t(i)]->setPos(kParked, kParked);
+
+    // First targets: units 0 and 9 the gods' castle, 1..5 towns 1..5, 6..8 towns 1..3.
+    auto target = [&](int i) -> const Sprite* {
+        if (i == 0 || i == 9)
+            return gcastle;
+        if (i <= 5)
+            return town[std::size_t(i)];
+        return town[std::size_t(i - 5)];
+    };
+    for (int i = 0; i <= 9; ++i) {
+        g.dendx[i] = toI16(target(i)->left());
+        g.dendy[i] = toI16(target(i)->top());
+    }
+    for (int k = 1; k <= 6; ++k)
+        g.timerflag[k] = 0;
+    stagebox->setText(QString::number(g.stageno));
+    map->show();
+    ibentmap->hide();
+}
+
+void MainForm::setmap2(int mapno)
+{
+    if (!readStage(mapno))
+        return;
+    GameState& g = state();
+    const StageSetup& s = *stagesetup(mapno);
+    gcastle->setPos(s.gcastle.x(), s.gcastle.y());
+    for (int n = 1; n <= 5; ++n)
+        town[std::size_t(n)]->setPos(s.town[std::size_t(n)].x(), s.town[std::size_t(n)].y());
+    dcastle->setPos(s.dcastle.x(), s.dcastle.y());
+    gcastle->show();
+    dcastle->show();
+    for (int n = 1; n <= 5; ++n)
+        town[std::size_t(n)]->show();
+    for (int k = 1; k <= 6; ++k) {
+        Sprite* god = god2[std::size_t(k)];
+        if (!god->shown())
+            continue;
+        // A god beaten in battle waits off the map at (-32, -32) with its destination kept; it must not
+        // walk from there, so only a god on the map with a destination sets out again.
+        const bool onMap = god->left() >= 0 && god->top() >= 0 && god->left() < 960 && god->top() < 960;
+        mtimer[std::size_t(k)]->setEnabled(onMap && g.endx[k] != -32);
+    }
+    for (int i = 0; i <= 9; ++i) {
+        if (mons[std::size_t(i)]->shown())
+            dtimer[std::size_t(i)]->start();
+    }
+    for (int k = 1; k <= 16; ++k)
+        g.timerflag[k] = 0;
+    stagebox->setText(QString::number(g.stageno));
+    map->show();
+    ibentmap->hide();
+    g.mapscroll = 1;
+    setSideFace(1, 1);
+    g.menulock[1] = 0;
+}
+
+} // namespace tvr

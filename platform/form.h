@@ -1,0 +1,98 @@
+// Borderless fixed-size windows placed in twips, shown modally (each showing runs its own loop) or not,
+// hidden, or unloaded (destroyed, so the next use starts from the design state).
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+
+namespace tvr {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(int widthPx, int heightPx, QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Placement on the screen in twips; fractional twips are kept, the window stands at the nearest pixel.
+    double leftTw() const { return m_leftTw; }
+    double topTw() const { return m_topTw; }
+    double widthTw() const { return width() * kTwipsPerPixel; }
+    double heightTw() const { return height() * kTwipsPerPixel; }
+    void moveTw(double leftTw, double topTw);
+    void setLeftTw(double leftTw) { moveTw(leftTw, m_topTw); }
+    void setTopTw(double topTw) { moveTw(m_leftTw, topTw); }
+
+    // Shows the window and waits in a loop of its own until it is hidden or unloaded. Several showings of
+    // different windows nest; other windows take no input meanwhile.
+    void showModal();
+    void showModeless();
+    // Hides the window; a modal showing of it returns.
+    void hideForm();
+    bool isShownModally() const { return !m_loops.empty(); }
+
+    // Key preview: the window sees every key (as a key code: 13 Enter, 27 Esc, 37..40 arrows) before its
+    // controls do.
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    bool keyPreview() const { return m_keyPreview; }
+    virtual void formKeyDown(int keyCode) { (void)keyCode; }
+
+    // Called once the window is unloaded (FormSlot), after it is hidden; it is deleted later.
+    void unloadForm();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Windows-style key code of a Qt key, 0 for keys the game never looks at.
+    static int keyCodeOf(int qtKey);
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    // A click on the window's own background (not on a control).
+    virtual void formClicked() {}
+
+private:
+    void quitLoops();
+    double m_leftTw = 0;
+    double m_topTw = 0;
+    bool m_keyPreview = false;
+    bool m_unloaded = false;
+    std::vector<QEventLoop*> m_loops;
+};
+
+// Holder of a window that is loaded on first use and unloaded when it closes, like the game's own windows:
+// get() after unload() creates a fresh window in its design state.
+template <class T>
+class FormSlot {
+public:
+    using Factory = std::function<T*()>;
+    explicit FormSlot(Factory f = [] { return new T; }) : m_factory(std::move(f)) { }
+    T& get()
+    {
+        if (!m_form)
+            m_form = m_factory();
+        return *m_form;
+    }
+    T* operator->() { return &get(); }
+    bool loaded() const { return !m_form.isNull(); }
+    T* peek() const { return m_form.data(); }
+    void unload()
+    {
+        if (T* f = m_form.data()) {
+            m_form.clear();
+            f->unloadForm();
+        }
+    }
+
+private:
+    Factory m_factory;
+    QPointer<T> m_form;
+};
+
+} // namespace tvr

@@ -1,0 +1,46 @@
+// 16-bit arithmetic of the game state: every number the game keeps is a signed 16-bit value.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tvr {
+
+using i16 = std::int16_t;
+
+constexpr long long kI16Min = std::numeric_limits<i16>::min();
+constexpr long long kI16Max = std::numeric_limits<i16>::max();
+
+// Limits a wider result to the 16-bit range instead of letting it wrap: gold, soldier counts and damages
+// stop at the edge rather than turning negative.
+constexpr i16 sat16(long long v)
+{
+    return static_cast<i16>(v < kI16Min ? kI16Min : (v > kI16Max ? kI16Max : v));
+}
+
+// round() of the rules: to the nearest whole number, ties to the even one.
+inline long long roundEven(double v)
+{
+    return static_cast<long long>(std::nearbyint(v));
+}
+
+// floor() of the rules: toward minus infinity.
+inline long long floorInt(double v)
+{
+    return static_cast<long long>(std::floor(v));
+}
+
+// A fractional value stored into a 16-bit field: rounded ties-to-even, then limited.
+inline i16 toI16(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v < double(kI16Min))
+        return i16(kI16Min);
+    if (v > double(kI16Max))
+        return i16(kI16Max);
+    return sat16(roundEven(v));
+}
+
+} // namespace tvr

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests, and runs every test; then the same again under
+# AddressSanitizer and UndefinedBehaviorSanitizer. `./test.sh --quick` skips the sanitizer run.
+set -euo pipefail
+TVR_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$TVR_ROOT/tools/setup.sh"
+tvr_install
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== Build and test"
+tvr_build "$TVR_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+(cd "$TVR_ROOT/build" && ctest --output-on-failure -j "$jobs")
+
+if [ "${1:-}" != "--quick" ]; then
+  echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+  tvr_build "$TVR_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTVR_SANITIZE=ON
+  (cd "$TVR_ROOT/build-sanitize" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
+fi

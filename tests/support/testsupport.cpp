@@ -1,0 +1,121 @@
+#include "tests/support/testsupport.h"
+
+#include "app/mainform.h"
+#include "app/startform.h"
+#include "commands/menuform.h"
+#include "platform/cues.h"
+#include "platform/pacer.h"
+#include "platform/pictures.h"
+#include "platform/program.h"
+#include "platform/timer.h"
+#include "state/gamestate.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace tvr::test {
+
+namespace {
+int g_endRequests = 0;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    // Noise of the offscreen platform and of a machine without audio output.
+    static const char* const drop[] = { "propagateSizeHints", "QSoundEffect", "audio", "ALSA", "PulseAudio",
+        "pulseaudio", "qt.multimedia", "This plugin does not support" };
+    for (const char* d : drop)
+        if (msg.contains(QLatin1String(d)) || (ctx.category && QLatin1String(ctx.category).startsWith(QLatin1String("qt.multimedia"))))
+            return;
+    const QByteArray m = msg.toLocal8Bit();
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        return;
+    default:
+        std::fprintf(stderr, "%s\n", m.constData());
+        break;
+    }
+    if (type == QtFatalMsg)
+        std::abort();
+}
+} // namespace
+
+double ScriptedRandom::next()
+{
+    ++m_taken;
+    if (m_draws.empty()) {
+        ++m_extra;
+        return 0.0;
+    }
+    const double v = m_draws.front();
+    m_draws.pop_front();
+    return v;
+}
+
+ScriptedDraws::ScriptedDraws(std::deque<double> draws)
+{
+    auto s = std::make_unique<ScriptedRandom>(std::move(draws));
+    m_source = s.get();
+    setRandomSource(std::move(s));
+}
+
+ScriptedDraws::~ScriptedDraws()
+{
+    setRandomSource(nullptr);
+}
+
+QString ScriptedDraws::mismatch() const
+{
+    if (m_source->extraDraws() > 0)
+        return QStringLiteral("%1 draw(s) more than scripted").arg(m_source->extraDraws());
+    if (m_source->remaining() > 0)
+        return QStringLiteral("%1 scripted draw(s) not taken").arg(m_source->remaining());
+    return QString();
+}
+
+Environment::Environment()
+{
+    qInstallMessageHandler(quietHandler);
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    const QByteArray build = qgetenv("TVR_BUILD_DIR");
+    setProgramFolder(build.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(build));
+    clearPictureCache();
+    installFontSubstitutions();
+    ManualClock::install();
+    setCuesSilent(true);
+    setPassMicros(0);
+    setEndProgramHook([] { ++g_endRequests; });
+}
+
+Environment::~Environment()
+{
+    delete mainformIfLoaded();
+    setEndProgramHook(nullptr);
+}
+
+int Environment::endRequests() const
+{
+    return g_endRequests;
+}
+
+MainForm* freshMainForm()
+{
+    menuform().unload();
+    startform().unload();
+    delete mainformIfLoaded();
+    resetStateForTest();
+    resetProgramEndingForTest();
+    playedCues().clear();
+    reportedDataErrors().clear();
+    auto* f = new MainForm;
+    return f;
+}
+
+void whenModal(std::function<void()> answer, int delayMs)
+{
+    QTimer::singleShot(delayMs, qApp, std::move(answer));
+}
+
+} // namespace tvr::test
