@@ -8,6 +8,11 @@ FormSlot<BattleForm>& battleform()
     return slot;
 }
 
+bool battleWindowOpen()
+{
+    return battleform().loaded();
+}
+
 BattleForm::BattleForm()
     : Form(540, 408)
 {

@@ -18,4 +18,7 @@ public:
 
 FormSlot<BattleForm>& battleform();
 
+// While a battle window exists the main window's map and side panel take no input.
+bool battleWindowOpen();
+
 } // namespace tvr

@@ -32,6 +32,7 @@ void SceneEngine::ibent2() {}
 void SceneEngine::ibent3() {}
 void SceneEngine::ibent4() {}
 void SceneEngine::gameover(int kind) { (void)kind; }
+void SceneEngine::endForLoad() {}
 
 void SceneEngine::talkset1(const QString& words, int tleft, int ttop)
 {

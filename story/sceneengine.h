@@ -18,6 +18,9 @@ public:
     void ibent3();
     void ibent4();
     void gameover(int kind);
+    // A load ends whatever the event picture shows, for good: the scene's wait and step return to 0, a
+    // step caught in a walk or a wait does nothing more, the event picture is hidden, the shake stops.
+    void endForLoad();
 
     void talkset1(const QString& words, int tleft, int ttop);
     void talkset2(const QString& words, int tleft, int ttop, int hukip);
