@@ -301,21 +301,21 @@ QImage mountainPiece(bool oTop, bool oRight, bool oBottom, bool oLeft, std::uint
     };
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            if (inside(x, y, 7))
+            if (inside(x, y, 5))
                 t.setPixelColor(x, y, rockAt(x, y));
-            else if (inside(x, y, 5))
+            else if (inside(x, y, 3))
                 t.setPixelColor(x, y, mix(rockAt(x, y), QColor(40, 80, 30), 0.5)); // foothill fringe
             else
                 t.setPixelColor(x, y, grassAt(x, y));
         }
     // peaks, back to front; each one is drawn only where its foot stays in the range
-    const std::array<Peak, 6> peaks = {{{9, 1, 9, 15}, {24, 4, 8, 18}, {16, 11, 10, 26}, {4, 18, 5, 28}, {28, 19, 4, 29}, {11, 22, 6, 31}}};
+    const std::array<Peak, 6> peaks = {{{10, 0, 10, 19}, {23, 2, 8, 21}, {5, 12, 5, 26}, {17, 9, 12, 29}, {28, 17, 4, 30}, {8, 21, 6, 31}}};
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         const Peak& pk = peaks[i];
-        const bool ok = inside(int(pk.ax), int(pk.ay) + 2, 6) && inside(int(pk.ax - pk.hw * 0.8), int(pk.by), 3) &&
-                        inside(int(pk.ax + pk.hw * 0.8), int(pk.by), 3);
+        const bool ok = inside(int(pk.ax), int(pk.ay) + 2, 4) && inside(int(pk.ax - pk.hw * 0.8), int(pk.by), 2) &&
+                        inside(int(pk.ax + pk.hw * 0.8), int(pk.by), 2);
         if (ok)
-            drawPeak(t, pk, i < 3, false, seed + std::uint32_t(i) * 17);
+            drawPeak(t, pk, pk.hw >= 8, false, seed + std::uint32_t(i) * 17);
         else if (inside(int(pk.ax), int(pk.by) - 2, 4)) {
             // a low foothill instead of the full peak
             Peak small{pk.ax, pk.by - pk.hw * 0.7, pk.hw * 0.6, pk.by};
