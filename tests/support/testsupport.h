@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace tvr { class MainForm; }
+
 namespace tvr::test {
 
 // Draws from a script, in order. A draw past the end of the script is a fault of the code under test: it is
@@ -58,7 +60,7 @@ private:
 };
 
 // Builds a fresh main window (the previous one is deleted) with the game state back at its start values.
-class MainForm* freshMainForm();
+MainForm* freshMainForm();
 
 // Runs `answer` from inside the next modal loop (after `delayMs` of real event-loop time).
 void whenModal(std::function<void()> answer, int delayMs = 0);
