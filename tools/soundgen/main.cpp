@@ -221,14 +221,20 @@ Samples elat(Rng& rng)
     return s;
 }
 
+// A tongue of flame: dark noise that opens up bright within 40 ms and closes as it burns down.
+void flare(Track& tr, Rng& rng, double start, double len, double amp, double tau)
+{
+    noise(tr, rng, start, len, Pass::Low,
+          [](double t) { return t < 0.04 ? 300.0 + 3700.0 * t / 0.04 : 500.0 + 3500.0 * std::exp(-(t - 0.04) / 0.12); },
+          0.9, [&](double t) { return perc(t, 0.01, tau) * edge(t, len, 0.03); }, amp);
+}
+
 // Fire: a blast that flares open, crackles and burns down.
 Samples diat(Rng& rng)
 {
     Track tr(0.6);
     boom(tr, rng, 0.0, 0.5, 90.0, 40.0, 0.6, 0.15);
-    noise(tr, rng, 0.0, 0.58, Pass::Low,
-          [](double t) { return t < 0.04 ? 300.0 + 3700.0 * t / 0.04 : 500.0 + 3500.0 * std::exp(-(t - 0.04) / 0.12); },
-          0.9, [](double t) { return perc(t, 0.01, 0.2) * edge(t, 0.58, 0.03); }, 1.0);
+    flare(tr, rng, 0.0, 0.58, 1.0, 0.2);
     crackle(tr, rng, 0.0, 0.55, 120.0, 2500.0, 1.1, [](double t) { return std::exp(-t / 0.25); });
     Samples s = tr.samples();
     reverb(s, 0.2);
@@ -363,11 +369,13 @@ Samples disp(Rng& rng)
               drift += (rng.bip() * 0.5 - drift) * 0.002;
               return 700.0 + 450.0 * std::sin(kTwoPi * 3.0 * t) + 900.0 * drift + 500.0 * std::min(1.0, t);
           },
-          0.9, [](double t) { return std::min(1.0, t / 0.3) * edge(t, 1.65, 0.25); }, 0.9);
-    crackle(tr, rng, 0.0, 1.6, 110.0, 2800.0, 0.8, [](double t) { return std::min(1.0, t / 0.2) * edge(t, 1.6, 0.3); });
-    const double blasts[] = {0.25, 0.6, 0.95};
-    for (int k = 0; k < 3; ++k)
-        boom(tr, rng, blasts[k], 0.7, 100.0, 35.0, 0.5 + 0.25 * k, 0.22 + 0.05 * k);
+          0.9, [](double t) { return std::min(1.0, t / 0.3) * edge(t, 1.65, 0.25); }, 0.45);
+    crackle(tr, rng, 0.0, 1.6, 110.0, 2800.0, 0.6, [](double t) { return std::min(1.0, t / 0.2) * edge(t, 1.6, 0.3); });
+    const double blasts[] = {0.2, 0.55, 0.9};
+    for (int k = 0; k < 3; ++k) {
+        boom(tr, rng, blasts[k], 0.75, 100.0, 35.0, 0.8 + 0.3 * k, 0.22 + 0.06 * k);
+        flare(tr, rng, blasts[k], 0.75, 0.8 + 0.25 * k, 0.14 + 0.04 * k);
+    }
     Samples s = tr.samples();
     reverb(s, 0.28);
     return s;
@@ -596,7 +604,7 @@ struct Cue {
 constexpr Cue kCues[] = {
     {"back", back, 0.0, 0.0},      {"battle", battle, 1.2, 0.0}, {"cancel", cancel, 0.0, -5.0},
     {"cash", cash, 0.0, 0.0},      {"click", click, 0.0, 0.0},   {"diat", diat, 2.0, 0.0},
-    {"disp", disp, 2.0, 0.0},      {"elat", elat, 1.2, 0.0},     {"elsp", elsp, 1.8, 0.0},
+    {"disp", disp, 1.5, 0.0},      {"elat", elat, 1.2, 0.0},     {"elsp", elsp, 1.8, 0.0},
     {"gaat", gaat, 2.0, 0.0},      {"galat", galat, 1.0, 0.0},   {"galsp", galsp, 1.2, 0.0},
     {"gasp", gasp, 2.0, 0.0},      {"heiat", heiat, 1.5, 0.0},   {"igat", igat, 2.2, 0.0},
     {"igsp", igsp, 2.2, 0.0},      {"item", item, 0.0, 0.0},     {"lost", lost, 0.0, 0.0},
