@@ -30,7 +30,7 @@ public:
         // The filter sees an unhandled key again at each parent on its way up; only the first delivery
         // counts. (A new event may reuse the old one's address, but it does not start at a parent.)
         auto* ke = static_cast<QKeyEvent*>(ev);
-        if (ke == m_lastEvent && m_lastObj && w->isAncestorOf(m_lastObj)) {
+        if (ke == m_lastEvent && m_lastObj && w != m_lastObj && w->isAncestorOf(m_lastObj)) {
             m_lastObj = w;
             return false;
         }
