@@ -236,14 +236,7 @@ QImage grassland()
 QImage meadowFlowers()
 {
     QImage t = newImage(T, T, Qt::black);
-    static const std::vector<QColor> g = {{56, 128, 44}, {70, 146, 50}, {86, 162, 58}, {104, 178, 68}};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-            QColor c = ramp(g, tnoise(x, y, 8, 21));
-            if (thash(x, y, 22) < 0.06)
-                c = QColor(130, 196, 80);
-            t.setPixelColor(x, y, c);
-        }
+    fillGrass(t);
     Rng rng(seedFor("meadow-flowers"));
     const QColor petals[4] = {{250, 240, 120}, {255, 255, 255}, {240, 120, 160}, {170, 150, 250}};
     for (int i = 0; i < 14; ++i) {
@@ -261,13 +254,11 @@ QImage meadowFlowers()
 
 QImage meadowLight()
 {
+    // the plain's own grass, a shade sunnier, with tall tufts
     QImage t = newImage(T, T, Qt::black);
-    static const std::vector<QColor> g = {{92, 156, 56}, {110, 172, 64}, {128, 186, 74}, {150, 200, 90}};
     for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-            QColor c = ramp(g, tnoise(x, y, 8, 31) * 0.8 + thash(x, y, 32) * 0.2);
-            t.setPixelColor(x, y, c);
-        }
+        for (int x = 0; x < T; ++x)
+            t.setPixelColor(x, y, mix(grassAt(x, y), QColor(150, 200, 80), 0.18));
     // tall grass tufts: little V shapes
     Rng rng(seedFor("meadow-light"));
     for (int i = 0; i < 12; ++i) {
