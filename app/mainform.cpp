@@ -361,7 +361,11 @@ void MainForm::start() { scenes->start(); }
 void MainForm::ibent2() { scenes->ibent2(); }
 void MainForm::ibent3() { scenes->ibent3(); }
 void MainForm::ibent4() { scenes->ibent4(); }
-void MainForm::gameover(int kind) { scenes->gameover(kind); }
+void MainForm::gameover(int kind)
+{
+    ++gameoverCount;
+    scenes->gameover(kind);
+}
 void MainForm::talkset1(const QString& words, int tleft, int ttop) { scenes->talkset1(words, tleft, ttop); }
 void MainForm::talkset2(const QString& words, int tleft, int ttop, int hukip)
 {

@@ -60,6 +60,8 @@ public:
     void ibent3();
     void ibent4();
     void gameover(int kind);
+    // Game-over screens shown so far: a battle result still waiting when one comes must not act on Enter.
+    int gameoverCount = 0;
     void talkset1(const QString& words, int tleft, int ttop);
     void talkset2(const QString& words, int tleft, int ttop, int hukip);
     void talkset3(const QString& words, int tleft, int ttop, int hukip);

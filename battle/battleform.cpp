@@ -1,10 +1,120 @@
 #include "battle/battleform.h"
 
+#include "app/mainform.h"
+#include "platform/cues.h"
+#include "platform/pacer.h"
+#include "platform/pictures.h"
+#include "platform/program.h"
+#include "state/gamestate.h"
+
+#include <QPainter>
+
+#include <cmath>
+
 namespace tvr {
+
+namespace {
+
+using combat::Decision;
+using combat::Exchange;
+using combat::Reply;
+
+// The battle's waits are counted in passes of the game's own loop, which ran many times faster than one
+// pacer pass; a fifth of them keeps a cut-in frame up for about a second and a knock-away hop brisk.
+void pause(int passes)
+{
+    eventwait(passes / 5);
+}
+
+// Row tops of the icon grid: 16 apart, with a wider gap between the fifth and sixth row.
+constexpr int kRowTop[10] = { 120, 136, 152, 168, 184, 208, 224, 240, 256, 272 };
+
+QString bossName(int stage)
+{
+    switch (stage) {
+    case 1: return QStringLiteral("バルダース");
+    case 2: return QStringLiteral("ベルゼビュート");
+    case 3: return QStringLiteral("サタン");
+    default: return QString();
+    }
+}
+
+const char* const kAttackCue[7] = { nullptr, "elat", "diat", "gaat", "igat", "naat", "galat" };
+const char* const kSpecialCue[7] = { nullptr, "elsp", "disp", "gasp", "igsp", "nasp", "galsp" };
+const char* const kSpecialBack[7] = { nullptr, "eback", "dback", "gaeback", "iback", "nback", "gback" };
+
+QString cueName(const char* n)
+{
+    return QStringLiteral("\\sound\\%1.wav").arg(QLatin1String(n));
+}
+
+} // namespace
+
+// ============================================================================ command menu
+
+FormSlot<MenuForm2>& menuform2()
+{
+    // A child window of the battle window, so that it stays in front of it and focus goes back there.
+    static FormSlot<MenuForm2> slot([] { return new MenuForm2(battleform().peek()); });
+    return slot;
+}
+
+MenuForm2::MenuForm2(QWidget* parent)
+    : Form(105, 145, parent)
+{
+    setObjectName(QStringLiteral("menuform2"));
+    auto* bg = new Sprite(this, 0, 0, 105, 145);
+    bg->setPicture(designPicture(QStringLiteral("menuform2"), QSize(105, 145)));
+    auto make = [this](int top, const QString& caption, const char* name, Command c) {
+        auto* b = new AniButton(this, 10, top, 85, 25, caption);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(gothicFont(9.75));
+        connect(b, &AniButton::pressed, this, [this, c] { press(c); });
+        return b;
+    };
+    Command3 = make(10, QStringLiteral("アタック"), "Command3", Command::Attack);
+    Command1 = make(35, QStringLiteral("攻撃"), "Command1", Command::GodAttack);
+    Command2 = make(60, QStringLiteral("必殺技"), "Command2", Command::Special);
+    Command4 = make(85, QStringLiteral("アイテム"), "Command4", Command::Item);
+    Command5 = make(110, QStringLiteral("退却"), "Command5", Command::Retreat);
+}
+
+void MenuForm2::setpos()
+{
+    BattleForm* b = battleform().peek();
+    if (!b)
+        return;
+    moveTw(b->leftTw() + b->widthTw() - widthTw(), b->topTw() + b->heightTw() - heightTw());
+}
+
+MenuForm2::Command MenuForm2::takeCommand()
+{
+    const Command c = m_command;
+    m_command = Command::None;
+    return c;
+}
+
+void MenuForm2::press(Command c)
+{
+    if (isHidden() || m_command != Command::None)
+        return;
+    if (c == Command::Special)
+        (Command3->isEnabled() ? Command3 : Command1)->setFocus();
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    m_command = c;
+    hideForm();
+    // The retreat unloads the menu before it clears the messages; the battle window does both.
+    if (c == Command::Retreat)
+        return;
+    if (BattleForm* b = battleform().peek())
+        b->allclear();
+}
+
+// ============================================================================ battle window
 
 FormSlot<BattleForm>& battleform()
 {
-    static FormSlot<BattleForm> slot;
+    static FormSlot<BattleForm> slot([] { return new BattleForm; });
     return slot;
 }
 
@@ -14,18 +124,842 @@ bool battleWindowOpen()
 }
 
 BattleForm::BattleForm()
-    : Form(540, 408)
+    : Form(540, 408, mainformIfLoaded())
 {
+    setObjectName(QStringLiteral("battleform"));
+    setKeyPreview(true);
+    background = designImage(QStringLiteral("battleform"), QSize(540, 408));
+
+    // Stacking, back to front: the god and the boss, the soldier icons (a lower row over the one above),
+    // the cut-in, the frame of the window, then the balloons.
+    godc = new Sprite(this, 488, 192, 32, 32);
+    godc->setObjectName(QStringLiteral("godc"));
+    dbossc = new Sprite(this, 16, 192, 33, 33);
+    dbossc->setObjectName(QStringLiteral("dbossc"));
+    dbossc->hide();
+    const QPixmap gsoldier = designPicture(QStringLiteral("battle_gsoldier"));
+    const QPixmap dsoldier = designPicture(QStringLiteral("battle_dsoldier"));
+    for (int i = 0; i < 50; ++i) {
+        const int c = i / 10, r = i % 10;
+        gheic[std::size_t(i)] = new Sprite(this, 320 + 32 * c, kRowTop[r], 32, 32);
+        gheic[std::size_t(i)]->setPicture(gsoldier);
+        gheic[std::size_t(i)]->hide();
+        dheic[std::size_t(i)] = new Sprite(this, 184 - 32 * c, kRowTop[r], 32, 32);
+        dheic[std::size_t(i)]->setPicture(dsoldier);
+        dheic[std::size_t(i)]->hide();
+    }
+    visualpic = new Surface(this, 544, 48, 350, 270);
+    visualpic->setObjectName(QStringLiteral("visualpic"));
+    visualpic->hide();
+
+    Picture3 = new Surface(this, 0, 328, 540, 80);
+    Picture3->setPicture(designImage(QStringLiteral("battle_bar"), QSize(540, 80)));
+    talkword1 = new Label(Picture3, 16, 16, 10, 13);
+    talkword1->setObjectName(QStringLiteral("talkword1"));
+    talkword1->setLabelFont(gothicFont(9.75));
+    talkword1->setColor(Qt::white);
+    talkword1->setAutoSize(true);
+    talkword1->hide();
+    Picture2 = new Surface(this, 0, 0, 10, 329);
+    Picture2->setPicture(designImage(QStringLiteral("battle_left"), QSize(10, 329)));
+    Picture4 = new Surface(this, 9, 0, 531, 10);
+    Picture4->setPicture(designImage(QStringLiteral("battle_top"), QSize(531, 10)));
+    Picture5 = new Surface(this, 530, 10, 10, 319);
+    Picture5->setPicture(designImage(QStringLiteral("battle_right"), QSize(10, 319)));
+
+    auto balloon = [this](RoundBox*& box, Label*& word, Sprite*& tail, const char* tailPicture, const char* name) {
+        box = new RoundBox(this, 0, 0, 10, 10);
+        box->setColors(QColor(255, 255, 255), QColor(0, 0, 0));
+        box->hide();
+        word = new Label(this, 0, 0, 10, 13);
+        word->setObjectName(QLatin1String(name));
+        word->setLabelFont(gothicFont(9.75));
+        word->setColor(QColor(0, 0, 0));
+        word->setAutoSize(true);
+        word->hide();
+        tail = new Sprite(this, 0, 0, 32, 32);
+        tail->setPicture(designPicture(QLatin1String(tailPicture)));
+        tail->hide();
+    };
+    balloon(talkbox, talkword, huki, "battle_huki", "talkword");
+    balloon(talkbox2, talkword2, huki2, "battle_huki2", "talkword2");
+
+    // Holders of the small pictures, outside the window's area.
+    for (int k = 1; k <= 6; ++k) {
+        holder[std::size_t(k)] = new Sprite(this, 600, 0, 32, 32);
+        holder[std::size_t(k)]->setPicture(designPicture(QStringLiteral("battle_%1").arg(QLatin1String(godKey[std::size_t(k)]))));
+        holder[std::size_t(k)]->hide();
+    }
+    int n = 0;
+    for (Sprite** b : { &bal, &bel, &sat }) {
+        static const char* const names[3] = { "battle_bal", "battle_bel", "battle_sat" };
+        *b = new Sprite(this, 640, 0, 32, 32);
+        (*b)->setPicture(designPicture(QLatin1String(names[n++]), QSize(33, 33)));
+        (*b)->hide();
+    }
+
+    // A click anywhere on the window stands for Enter, also on its pictures and its message bar.
+    connect(Picture3, &Surface::clicked, this, [this] { formKeyDown(13); });
+    for (Surface* s : { Picture2, Picture4, Picture5 })
+        connect(s, &Surface::clicked, this, [this] { formKeyDown(13); });
+    for (Sprite* s : { godc, dbossc })
+        connect(s, &Sprite::clicked, this, [this] { formKeyDown(13); });
+    for (int i = 0; i < 50; ++i) {
+        connect(gheic[std::size_t(i)], &Sprite::clicked, this, [this] { formKeyDown(13); });
+        connect(dheic[std::size_t(i)], &Sprite::clicked, this, [this] { formKeyDown(13); });
+    }
+}
+
+void BattleForm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, background);
+}
+
+void BattleForm::setBackground(const QString& gameName)
+{
+    if (auto img = loadPicture(gameName))
+        background = img->convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+void BattleForm::battleback(int kind)
+{
+    const QString name = combat::battleBackground(kind);
+    if (!name.isEmpty())
+        setBackground(name);
+}
+
+void BattleForm::setpos()
+{
+    MainForm& f = mainform();
+    moveTw(f.leftTw() + f.widthTw() / 2 - widthTw() / 2, f.topTw() + f.heightTw() / 2 - heightTw() / 2);
+}
+
+// ---------------------------------------------------------------------------- messages and balloons
+
+int BattleForm::talkset1(const QString& words, int tleft, int ttop)
+{
+    talkword1->setText(words);
+    talkword1->move(tleft, ttop);
+    talkword1->show();
+    return 0;
+}
+
+int BattleForm::talkset2(const QString& words, int tleft, int ttop)
+{
+    talkword->setText(words);
+    talkword->move(tleft, ttop);
+    talkword->show();
+    talkbox->setGeometryPx(tleft - 5, ttop - 5, talkword->width() + 10, talkword->height() + 10);
+    talkbox->show();
+    huki->setPos(talkbox->x() + talkbox->width() - 12, talkbox->y() + talkbox->height() - 1);
+    huki->show();
+    return 0;
+}
+
+int BattleForm::talkset3(const QString& words, int tleft, int ttop)
+{
+    talkword2->setText(words);
+    talkword2->move(tleft, ttop);
+    talkword2->show();
+    talkbox2->setGeometryPx(tleft - 5, ttop - 5, talkword2->width() + 10, talkword2->height() + 10);
+    talkbox2->show();
+    huki2->setPos(talkbox2->x() + 8, talkbox2->y() + talkbox2->height() - 1);
+    huki2->show();
+    return 0;
+}
+
+void BattleForm::allclear()
+{
+    talkset1(QString(), 16, 16);
+    talkbox->hide();
+    talkword->hide();
+    huki->hide();
+    talkbox2->hide();
+    talkword2->hide();
+    huki2->hide();
+}
+
+void BattleForm::hpcheckFor(int hp)
+{
+    const GameState& g = state();
+    if (const auto b = combat::godBalloon(hp, g.gmhp[g.battlechara]))
+        talkset2(b->text, b->x, 152);
+}
+
+void BattleForm::hpcheck()
+{
+    hpcheckFor(state().ghp[state().battlechara]);
+}
+
+void BattleForm::hpcheck2()
+{
+    const GameState& g = state();
+    if (const auto t = combat::bossBalloon(g.dhp, g.dmhp))
+        talkset3(*t, 16, 152);
+}
+
+// ---------------------------------------------------------------------------- icons
+
+void BattleForm::showhei(std::array<Sprite*, 50>& icons, int soldiers)
+{
+    const int n = combat::iconCount(soldiers);
+    for (int i = 0; i < n; ++i)
+        icons[std::size_t(i)]->show();
+}
+
+void BattleForm::hideAll(std::array<Sprite*, 50>& icons)
+{
+    for (Sprite* s : icons)
+        s->hide();
+}
+
+void BattleForm::moveIcons(std::array<Sprite*, 50>& icons, double dx, double dy)
+{
+    for (Sprite* s : icons)
+        s->setPos(s->left() + dx, s->top() + dy);
+}
+
+void BattleForm::losthei(std::array<Sprite*, 50>& icons, std::array<i16, 50>& xs, std::array<i16, 50>& ys,
+                         int heimax, int dx)
+{
+    if (heimax > 50)
+        heimax = 50;
+    static const int dy[8] = { -16, -16, 16, 16, -16, -16, 16, 16 };
+    for (int hop = 0; hop < 8; ++hop) {
+        for (int i = 0; i < heimax; ++i) {
+            Sprite* s = icons[std::size_t(i)];
+            if (hop == 0) {
+                xs[std::size_t(i)] = toI16(s->left());
+                ys[std::size_t(i)] = toI16(s->top());
+            }
+            s->setPos(s->left() + dx, s->top() + dy[hop]);
+        }
+        pause(1000);
+    }
+    for (int i = 0; i < heimax; ++i) {
+        Sprite* s = icons[std::size_t(i)];
+        s->hide();
+        s->setPos(xs[std::size_t(i)], ys[std::size_t(i)]);
+    }
+}
+
+void BattleForm::losthei1(int heimax)
+{
+    losthei(gheic, gheix, gheiy, heimax, 32);
+}
+
+void BattleForm::losthei2(int heimax)
+{
+    losthei(dheic, dheix, dheiy, heimax, -32);
+}
+
+// ---------------------------------------------------------------------------- opening
+
+void BattleForm::dressGod(int god)
+{
+    if (god < 1 || god > 6)
+        return;
+    GameState& g = state();
+    godc->setPicture(holder[std::size_t(god)]->picture());
+    const QString key = QLatin1String(godKey[std::size_t(god)]);
+    srcpic = loadPicture(QStringLiteral("\\battle\\%12.bmp").arg(key)).value_or(QImage());
+    srcpic2 = loadPicture(QStringLiteral("\\battle\\%11.bmp").arg(key)).value_or(QImage());
+    g.battlename = godName[std::size_t(god)];
 }
 
 void BattleForm::setchara(int god, int mons, int chip)
 {
-    (void)god, (void)mons, (void)chip;
+    GameState& g = state();
+    g.battlechip = sat16(chip);
+    g.battlechara = sat16(god);
+    g.battlemons = sat16(mons);
+    if (chip >= 1 && chip <= 900)
+        battleback(g.mapchip[chip]);
+    dressGod(god);
+    talkset1(g.battlename + QStringLiteral("が敵に遭遇しました"), 16, 16);
+    open(god, false);
 }
 
 void BattleForm::setchara2(int god, int chip)
 {
-    (void)god, (void)chip;
+    GameState& g = state();
+    g.battlechip = sat16(chip);
+    g.battlechara = sat16(god);
+    g.battlemons = 10;
+    setBackground(QStringLiteral("\\map\\field6.bmp"));
+    dressGod(god);
+    Sprite* pictures[4] = { nullptr, bal, bel, sat };
+    if (g.stageno >= 1 && g.stageno <= 3) {
+        QString text = g.battlename + QStringLiteral("が") + bossName(g.stageno) + QStringLiteral("に遭遇しました");
+        if (g.stageno == 3)
+            text += QLatin1Char(' ');
+        talkset1(text, 16, 16);
+        dbossc->setPicture(pictures[g.stageno]->picture());
+        dbossc->show();
+    }
+    open(god, true);
+}
+
+void BattleForm::open(int god, bool boss)
+{
+    GameState& g = state();
+    showhei(gheic, g.ghei[god]);
+    showhei(dheic, g.dhei[g.battlemons]);
+    setpos();
+    showModeless();
+    MenuForm2& menu = menuform2().get();
+    menu.setpos();
+    if (g.gitem[god] == 0)
+        menu.Command4->setEnabled(false);
+    hpcheck();
+    if (boss) {
+        hpcheck2();
+        if (g.dhei[g.battlemons] <= 0) {
+            g.dheilost = 1;
+            menu.Command3->setEnabled(false);
+        }
+    }
+    runTurns();
+}
+
+// The turns of a battle follow each other in this loop rather than each showing of the menu nesting inside
+// the press that led to it, so a long battle does not pile up event loops. It returns once a command has
+// decided the battle or the god has retreated.
+void BattleForm::runTurns()
+{
+    QPointer<BattleForm> self(this);
+    for (;;) {
+        if (programEnding() || !self || !menuform2().loaded())
+            return;
+        MenuForm2& menu = menuform2().get();
+        menu.setpos();
+        menu.showModal();
+        if (!self || !menuform2().loaded())
+            return;
+        const MenuForm2::Command c = menuform2().get().takeCommand();
+        switch (c) {
+        case MenuForm2::Command::None:
+            // Hidden without a command (a window-system close, or the program ending): the battle goes on.
+            continue;
+        case MenuForm2::Command::Attack: attack1(); break;
+        case MenuForm2::Command::GodAttack: gattack1(); break;
+        case MenuForm2::Command::Special: special1(); break;
+        case MenuForm2::Command::Item: useitem(); break;
+        case MenuForm2::Command::Retreat: retreat(); return;
+        }
+        if (!self)
+            return;
+        if (m_bresult != 0) {
+            activateWindow();
+            setFocus();
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------- troop attack
+
+void BattleForm::attack1()
+{
+    GameState& g = state();
+    const Exchange e = combat::resolveTroopAttack(g, dbossc->shown());
+    for (int i = 0; i < 4; ++i) {
+        moveIcons(gheic, -16, 0);
+        moveIcons(dheic, 16, 0);
+    }
+    playCue(QStringLiteral("\\sound\\heiat.wav"));
+    if (e.gdamage >= 100)
+        losthei1(e.gdamage / 100);
+    if (e.ddamage >= 100)
+        losthei2(e.ddamage / 100);
+    if (e.decision == Decision::Victory) {
+        godwin();
+        return;
+    }
+    if (e.duelBegins)
+        menuform2().get().Command3->setEnabled(false);
+    hideAll(gheic);
+    hideAll(dheic);
+    showhei(gheic, g.ghei[g.battlechara]);
+    showhei(dheic, g.dhei[g.battlemons]);
+    for (int i = 0; i < 4; ++i) {
+        moveIcons(gheic, 16, 0);
+        moveIcons(dheic, -16, 0);
+    }
+    hpcheck();
+}
+
+// ---------------------------------------------------------------------------- cut-ins
+
+// One cut-in frame over the battlefield as it stands: the window's look under the frame, the mask erasing
+// the figure's place, the picture inverted into it.
+void BattleForm::maskblit(int x, int w, int h, const QImage& sheet, int sx)
+{
+    visualpic->hide();
+    workpic = grab(QRect(x, 48, w, h)).toImage().convertToFormat(QImage::Format_RGB32);
+    if (workpic.size() != QSize(w, h)) {
+        QImage sized(w, h, QImage::Format_RGB32);
+        sized.fill(Qt::black);
+        QPainter(&sized).drawImage(0, 0, workpic);
+        workpic = sized;
+    }
+    visualpic->setLeft(x);
+    blit(workpic, 0, 0, w, h, sheet, sx, h, RasterOp::SrcErase);
+    blit(workpic, 0, 0, w, h, sheet, sx, 0, RasterOp::SrcInvert);
+    visualpic->resize(w, h);
+    visualpic->setPicture(workpic);
+    visualpic->refresh();
+    visualpic->show();
+}
+
+void BattleForm::cutinFrames(int x, int w, int h, const QImage& sheet, const QString& cue)
+{
+    maskblit(x, w, h, sheet, 0);
+    pause(5000);
+    if (!cue.isEmpty())
+        playCue(cue);
+    visualpic->setLeft(544);
+    visualpic->hide();
+    repaint();
+    maskblit(x, w, h, sheet, w);
+    pause(5000);
+}
+
+// The god reels from a blow.
+void BattleForm::reel()
+{
+    godc->setLeft(godc->left() + 8);
+    pause(1000);
+    godc->setLeft(godc->left() + 8);
+    pause(2000);
+    godc->setLeft(godc->left() - 16);
+    pause(1000);
+}
+
+void BattleForm::gattack1()
+{
+    GameState& g = state();
+    const int k = g.battlechara;
+    const Exchange e = combat::resolveGodAttack(g, dbossc->shown());
+    const QString cue = (k >= 1 && k <= 6) ? cueName(kAttackCue[k]) : QString();
+    godc->setLeft(264);
+    cutinFrames(175, 350, 270, srcpic, cue);
+    visualpic->hide();
+    const QString damageTaken = g.battlename + QStringLiteral("は ") + QString::number(e.gdamage)
+        + QStringLiteral(" のダメージを受けた");
+
+    if (e.duel) {
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() + 16);
+        pause(1000);
+        const QString boss = bossName(g.stageno);
+        if (!boss.isEmpty())
+            talkset1(boss + QStringLiteral("に ") + QString::number(e.ddamage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+        if (e.decision == Decision::BossVictory) {
+            dbossc->hide();
+            godwin2();
+            return;
+        }
+        dbossc->setLeft(216);
+        dbossc->setLeft(dbossc->left() + 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() + 8);
+        pause(2000);
+        playCue(QStringLiteral("\\sound\\heiat.wav"));
+        reel();
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(2000);
+        talkset1(damageTaken, 16, 16);
+        godc->setLeft(488);
+        dbossc->setLeft(16);
+        hpcheck();
+        hpcheck2();
+        if (e.decision == Decision::Defeat)
+            godlost();
+        return;
+    }
+
+    moveIcons(dheic, -8, 0);
+    pause(1000);
+    moveIcons(dheic, -8, 0);
+    pause(2000);
+    moveIcons(dheic, 16, 0);
+    pause(1000);
+    if (e.ddamage >= 100)
+        losthei2(e.ddamage / 100);
+    if (e.decision == Decision::Victory) {
+        godwin();
+        return;
+    }
+    if (e.duelBegins)
+        menuform2().get().Command3->setEnabled(false);
+    hideAll(dheic);
+    showhei(dheic, g.dhei[g.battlemons]);
+    for (int i = 0; i < 4; ++i)
+        moveIcons(dheic, 16, 0);
+    playCue(QStringLiteral("\\sound\\heiat.wav"));
+    reel();
+    for (int i = 0; i < 4; ++i)
+        moveIcons(dheic, -16, 0);
+    talkset1(damageTaken, 16, 16);
+    hpcheck();
+    if (e.decision == Decision::Defeat) {
+        godlost();
+        return;
+    }
+    godc->setLeft(488);
+}
+
+// ---------------------------------------------------------------------------- special move
+
+void BattleForm::special1()
+{
+    GameState& g = state();
+    const int k = g.battlechara;
+    const bool bossBattle = dbossc->shown();
+    const Exchange e = combat::resolveSpecial(g, bossBattle);
+    if (k >= 1 && k <= 6)
+        setBackground(QStringLiteral("\\battle\\%1.bmp").arg(QLatin1String(kSpecialBack[k])));
+    repaint();
+    cutinFrames(320, 200, 260, srcpic2, (k >= 1 && k <= 6) ? cueName(kSpecialCue[k]) : QString());
+    const int kind = (g.battlechip >= 1 && g.battlechip <= 900) ? g.mapchip[g.battlechip] : 0;
+
+    if (e.duel) {
+        battleback(kind);
+        visualpic->hide();
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() + 16);
+        pause(1000);
+        const QString boss = bossName(g.stageno);
+        if (!boss.isEmpty())
+            talkset1(boss + QStringLiteral("に ") + QString::number(e.ddamage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+        if (e.decision == Decision::BossVictory) {
+            dbossc->hide();
+            godwin2();
+            return;
+        }
+        hpcheck2();
+    } else {
+        moveIcons(dheic, -8, 0);
+        pause(1000);
+        moveIcons(dheic, -8, 0);
+        pause(2000);
+        moveIcons(dheic, 16, 0);
+        pause(1000);
+        if (e.ddamage >= 100)
+            losthei2(e.ddamage / 100);
+        // The battlefield comes back also after a blow too weak to knock an icon away; the game left the
+        // cut-in standing for the rest of the battle then.
+        battleback(kind);
+        visualpic->hide();
+        if (e.decision == Decision::Victory) {
+            godwin();
+            return;
+        }
+        if (e.duelBegins)
+            menuform2().get().Command3->setEnabled(false);
+        hideAll(dheic);
+        showhei(dheic, g.dhei[g.battlemons]);
+    }
+    menuform2().get().Command2->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------- potion and the reply
+
+void BattleForm::useitem()
+{
+    GameState& g = state();
+    const Exchange e = combat::resolvePotion(g);
+    talkset1(QString(), 16, 16);
+    godc->setLeft(godc->left() - 16);
+    pause(2000);
+    godc->setLeft(godc->left() - 16);
+    pause(2000);
+    playCue(QStringLiteral("\\sound\\item.wav"));
+    talkset1(g.battlename + QStringLiteral("は回復薬を飲んだ\n\r\n\r体力が50回復した"), 16, 16);
+    hpcheckFor(e.hpBeforeCap);
+    if (e.lastPotion)
+        menuform2().get().Command4->setEnabled(false);
+    pause(5000);
+    godc->setLeft(godc->left() + 16);
+    pause(2000);
+    godc->setLeft(godc->left() + 16);
+    pause(2000);
+    replyAnimation(e);
+}
+
+void BattleForm::replyAnimation(const Exchange& e)
+{
+    GameState& g = state();
+    const QString damageTaken = g.battlename + QStringLiteral("は ") + QString::number(e.gdamage)
+        + QStringLiteral(" のダメージを受けた");
+    switch (e.reply) {
+    case Reply::Boss:
+        dbossc->setLeft(440);
+        dbossc->setLeft(dbossc->left() + 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() + 8);
+        pause(2000);
+        playCue(QStringLiteral("\\sound\\heiat.wav"));
+        reel();
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(1000);
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(2000);
+        talkset1(damageTaken, 16, 16);
+        godc->setLeft(488);
+        dbossc->setLeft(16);
+        hpcheck();
+        hpcheck2();
+        break;
+    case Reply::Bare: {
+        std::array<QPointF, 50> home;
+        for (int i = 0; i < 50; ++i)
+            home[std::size_t(i)] = QPointF(dheic[std::size_t(i)]->left(), dheic[std::size_t(i)]->top());
+        moveIcons(dheic, 160, 0);
+        for (int i = 0; i < 7; ++i)
+            moveIcons(dheic, 16, 0);
+        playCue(QStringLiteral("\\sound\\heiat.wav"));
+        reel();
+        for (int i = 0; i < 4; ++i)
+            moveIcons(dheic, -16, 0);
+        for (int i = 0; i < 50; ++i)
+            dheic[std::size_t(i)]->setPos(home[std::size_t(i)].x(), home[std::size_t(i)].y());
+        talkset1(damageTaken, 16, 16);
+        hpcheck();
+        break;
+    }
+    case Reply::Armed:
+        for (int i = 0; i < 7; ++i)
+            moveIcons(dheic, 16, 0);
+        playCue(QStringLiteral("\\sound\\heiat.wav"));
+        if (e.gdamage >= 100)
+            losthei1(e.gdamage / 100);
+        hideAll(gheic);
+        showhei(gheic, g.ghei[g.battlechara]);
+        for (int i = 0; i < 7; ++i)
+            moveIcons(dheic, -16, 0);
+        hpcheck();
+        break;
+    case Reply::None:
+        break;
+    }
+    if (e.decision == Decision::Defeat)
+        godlost();
+}
+
+// ---------------------------------------------------------------------------- retreat
+
+void BattleForm::retreat()
+{
+    GameState& g = state();
+    const int k = g.battlechara;
+    menuform2().unload();
+    allclear();
+    g.dheilost = 0;
+    playCue(QStringLiteral("\\sound\\back.wav"));
+    talkset1(g.battlename + QStringLiteral("は撤退した"), 16, 16);
+    for (int i = 0; i < 14; ++i) {
+        godc->setLeft(godc->left() + 16);
+        moveIcons(gheic, 16, 0);
+    }
+    battleform().unload();
+
+    MainForm& f = mainform();
+    if (k >= 1 && k <= 6) {
+        Sprite* god = f.god2[std::size_t(k)];
+        const QPoint push = combat::retreatPush(g.stageno);
+        god->setPos(god->left() + push.x(), god->top() + push.y());
+        f.mtimer[std::size_t(k)]->stop();
+        g.timerflag[k] = 0;
+        // A god that met the enemy while waiting inside the castle is out on the field now; hidden it
+        // could neither be clicked nor sent out again for the rest of the stage.
+        god->show();
+    }
+    for (int j = 1; j <= 6; ++j) {
+        Sprite* god = f.god2[std::size_t(j)];
+        if (god->left() == -32 && god->top() == -32)
+            continue;
+        god->setPos(combat::clampToMap(god->left()), combat::clampToMap(god->top()));
+    }
+    f.settimer();
+}
+
+// ---------------------------------------------------------------------------- results
+
+void BattleForm::monstown()
+{
+    GameState& g = state();
+    MainForm& f = mainform();
+    int n = 0;
+    for (int i = 0; i <= 9; ++i)
+        for (int t = 1; t <= 5; ++t)
+            if (f.mons[std::size_t(i)]->left() == f.town[std::size_t(t)]->left()
+                && f.mons[std::size_t(i)]->top() == f.town[std::size_t(t)]->top())
+                ++n;
+    g.townmons = sat16(n);
+}
+
+void BattleForm::godwin()
+{
+    GameState& g = state();
+    playCue(QStringLiteral("\\sound\\win.wav"));
+    monstown();
+    const i16 gold = combat::victoryGold(g.townmons);
+    talkset1(g.battlename + QStringLiteral("が勝利しました\n\r\n\r") + QString::number(gold) + QStringLiteral("ゴールドを獲得"),
+             16, 16);
+    g.ggold = sat16((long long)g.ggold + gold);
+    decide(Decision::Victory);
+}
+
+void BattleForm::godwin2()
+{
+    GameState& g = state();
+    playCue(QStringLiteral("\\sound\\winb.wav"));
+    talkset1(g.battlename + QStringLiteral("の勝利\n\r\n\r乗っ取られていた城を取り戻した"), 16, 16);
+    g.dheilost = 0;
+    decide(Decision::BossVictory);
+    MainForm& f = mainform();
+    for (int k = 1; k <= 6; ++k) {
+        g.timerflag[k] = 0;
+        f.mtimer[std::size_t(k)]->stop();
+    }
+}
+
+void BattleForm::godlost()
+{
+    GameState& g = state();
+    playCue(QStringLiteral("\\sound\\lost.wav"));
+    g.dheilost = 0;
+    talkset1(g.battlename + QStringLiteral("は敗北しました"), 16, 16);
+    const int k = g.battlechara;
+    if (k >= 1 && k <= 6) {
+        mainform().mtimer[std::size_t(k)]->stop();
+        g.timerflag[k] = 0;
+    }
+    decide(Decision::Defeat);
+}
+
+void BattleForm::decide(Decision d)
+{
+    m_bresult = d == Decision::Victory ? 1 : d == Decision::Defeat ? 2 : 3;
+    m_gameoversAtResult = mainform().gameoverCount;
+}
+
+void BattleForm::closeWindows()
+{
+    menuform2().unload();
+    battleform().unload();
+}
+
+void BattleForm::restoreFaces()
+{
+    const GameState& g = state();
+    for (int k = 1; k <= 5; ++k)
+        if (g.menulock[k] == 0)
+            mainform().setSideFace(k, 1);
+}
+
+void BattleForm::formKeyDown(int keyCode)
+{
+    if (keyCode == 13 && m_bresult != 0 && mainform().gameoverCount != m_gameoversAtResult) {
+        // The castle fell while the result waited: the game-over screen stands, and nothing of the result
+        // may move units or restart the field under it.
+        m_bresult = 0;
+        closeWindows();
+        return;
+    }
+    if (keyCode == 13) {
+        switch (m_bresult) {
+        case 1: enterAfterVictory(); return;
+        case 2: enterAfterDefeat(); return;
+        case 3: enterAfterBossVictory(); return;
+        default: break;
+        }
+    }
+    restoreFaces();
+}
+
+void BattleForm::enterAfterVictory()
+{
+    GameState& g = state();
+    MainForm& f = mainform();
+    const int m = g.battlemons;
+    m_bresult = 0;
+    g.daccount = sat16((long long)g.daccount - 1);
+    if (m >= 0 && m <= 9) {
+        Sprite* unit = f.mons[std::size_t(m)];
+        unit->hide();
+        f.dtimer[std::size_t(m)]->stop();
+        g.timerflag[m + 7] = 0;
+        if (g.daccount > 0) {
+            const combat::Respawn r = combat::respawn(g.stageno);
+            const Sprite* target = r.target <= 5 ? f.town[std::size_t(r.target)] : f.gcastle;
+            g.dendx[m] = toI16(target->left());
+            g.dendy[m] = toI16(target->top());
+            g.dheispeed[m] = r.speed;
+            g.dhei[m] = r.troop;
+            g.dhstr[m] = 14;
+            g.dhdef[m] = 14;
+            unit->setPos(f.dcastle->left(), f.dcastle->top());
+            unit->show();
+            f.dtimer[std::size_t(m)]->start();
+        } else {
+            unit->setPos(992, 992);
+            if (Sprite* boss = f.boss()) {
+                boss->setPos(f.dcastle->left(), f.dcastle->top());
+                boss->show();
+                f.talkset4(bossName(g.stageno) + QStringLiteral("が現れました"), 12, 12);
+            }
+        }
+    }
+    closeWindows();
+    f.settimer();
+}
+
+void BattleForm::enterAfterDefeat()
+{
+    GameState& g = state();
+    MainForm& f = mainform();
+    const int k = g.battlechara;
+    m_bresult = 0;
+    g.gcount = sat16((long long)g.gcount - 1);
+    if (g.gcount == 0) {
+        closeWindows();
+        f.gameover(2);
+        return;
+    }
+    if (k >= 1 && k <= 6)
+        f.god2[std::size_t(k)]->setPos(-32, -32);
+    combat::defeatPenalty(g, k);
+    closeWindows();
+    f.settimer();
+    restoreFaces();
+}
+
+void BattleForm::enterAfterBossVictory()
+{
+    GameState& g = state();
+    MainForm& f = mainform();
+    m_bresult = 0;
+    g.mapscroll = 0;
+    closeWindows();
+    f.stoptimer();
+    switch (g.stageno) {
+    case 1: f.ibent2(); break;
+    case 2: f.ibent3(); break;
+    case 3: f.ibent4(); break;
+    default: break;
+    }
+    restoreFaces();
 }
 
 } // namespace tvr

@@ -1,0 +1,386 @@
+#include "battle/combat.h"
+
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tvr::combat {
+
+namespace {
+
+// floor(r x n) + base of a fresh draw.
+int drawInt(int n, int base)
+{
+    return int(floorInt(rnd() * n)) + base;
+}
+
+// Integer division rounded toward minus infinity (C++ truncates toward zero).
+long long floorDiv(long long a, long long b)
+{
+    long long q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+} // namespace
+
+TroopClash troopClash(int ghstr, int ghdef, int ghei, int dhstr, int dhdef, int dhei)
+{
+    TroopClash c;
+    c.gdefpower = toI16(double(ghdef) * ghei / 100.0);
+    c.ddefpower = toI16(double(dhdef) * dhei / 100.0);
+    const int c1 = drawInt(10, 20);
+    c.ddamage = toI16((double(ghstr) * ghei / 100.0 - c.ddefpower) * c1);
+    const int k1 = drawInt(5, 1);
+    if (c.ddamage <= 0)
+        c.ddamage = i16(k1 * 50);
+    const int c2 = drawInt(10, 20);
+    c.gdamage = toI16((double(dhstr) * dhei / 100.0 - c.gdefpower) * c2);
+    const int k2 = drawInt(5, 1);
+    if (c.gdamage <= 0)
+        c.gdamage = i16(k2 * 50);
+    return c;
+}
+
+DuelBlows duelBlows(int dstr, int ddef, int gstr, int gdef)
+{
+    DuelBlows b;
+    const int a = drawInt(10, 1);
+    b.gdamage = toI16(a * double(dstr) / 3.0 / 10.0 - gdef / 5.0 / 10.0);
+    const int bb = drawInt(10, 1);
+    b.ddamage = toI16(bb * double(gstr) / 3.0 / 10.0 - ddef / 5.0 / 10.0);
+    const int k1 = drawInt(3, 1);
+    if (b.gdamage < 0)
+        b.gdamage = i16(k1 * 5);
+    const int k2 = drawInt(3, 1);
+    if (b.ddamage < 0)
+        b.ddamage = i16(k2 * 5);
+    return b;
+}
+
+i16 godBlowOnTroop(int gstr, int dhdef)
+{
+    const int c = drawInt(3, 12);
+    i16 d = toI16(double(gstr - dhdef) * gstr / c);
+    const int k = drawInt(4, 2);
+    if (d <= 0)
+        d = i16(k * 50);
+    return d;
+}
+
+i16 troopStrikeBack(int dhei, int dhstr, int gdef)
+{
+    const int a = drawInt(5, 1);
+    i16 d = toI16((dhei / 100.0 * (a + dhstr) - gdef) / 5.0);
+    const int k = drawInt(3, 1);
+    if (d < 0)
+        d = i16(k * 5);
+    return d;
+}
+
+i16 specialOnBoss(int gint, int gdef)
+{
+    const int v = drawInt(20, 5);
+    const int w = drawInt(3, 1);
+    i16 d = toI16(v * double(gint) / 20.0 - gdef / 5.0 / 10.0);
+    if (d < 0)
+        d = i16(5 * w);
+    return d;
+}
+
+i16 specialOnTroop(int gint, int dhdef, int stage)
+{
+    const int d = drawInt(3, 7 - stage);
+    // The game keeps this product as a 16-bit value; a stronger god than any the game makes stops at the edge.
+    const i16 p = sat16((long long)(gint - dhdef) * gint);
+    i16 dmg = toI16(double(p) / d);
+    if (dmg > 5000)
+        dmg = 5000;
+    return dmg;
+}
+
+i16 bossReply(int dstr, int gdef)
+{
+    const int a = drawInt(10, 1);
+    const i16 blow = sat16((long long)a * dstr);
+    return toI16(blow / 3.0 / 10.0 - gdef / 5.0 / 10.0);
+}
+
+i16 troopReplyBare(int dhstr, int dhei, int gdef)
+{
+    const int v = drawInt(2, 3);
+    const int w = drawInt(3, 1);
+    i16 d = toI16(double(dhstr) * dhei / 100.0 / v - gdef);
+    if (d < 0)
+        d = i16(5 * w);
+    return d;
+}
+
+ArmedReply troopReplyArmed(int ghdef, int ghei, int gdef, int dhstr, int dhei)
+{
+    ArmedReply r;
+    r.gdefpower = toI16(double(ghdef) * ghei / 100.0 + double(floorDiv(gdef, 10)));
+    const int a = drawInt(20, 10);
+    const int w = drawInt(5, 1);
+    const i16 q = sat16((long long)r.gdefpower * 3);
+    r.gdamage = toI16(5.0 * (double(dhstr) * dhei / 100.0 - (q / 5.0 + a)));
+    if (r.gdamage <= 0)
+        r.gdamage = i16(50 * w);
+    return r;
+}
+
+Respawn respawn(int stage)
+{
+    struct Row { int u, t, c, b; };
+    static const Row rows[3] = { { 200, 1000, 500, 2000 }, { 150, 200, 700, 3000 }, { 100, 1000, -500, 4000 } };
+    const Row& row = rows[(stage >= 1 && stage <= 3) ? stage - 1 : 0];
+    Respawn s;
+    s.target = drawInt(6, 1);
+    int h = drawInt(row.u, 100);
+    if (drawInt(2, 1) == 2)
+        h = -h;
+    s.speed = sat16(400 + h);
+    s.troop = sat16((long long)row.b + drawInt(row.t, row.c));
+    return s;
+}
+
+i16 victoryGold(int townmons)
+{
+    const int gold = 50 * (6 - townmons);
+    return i16(gold <= 0 ? 20 : gold);
+}
+
+void defeatPenalty(GameState& g, int beaten)
+{
+    auto add = [](i16& v, int d) { v = sat16((long long)v + d); };
+    switch (beaten) {
+    case 1:
+        add(g.gstr[2], 10);
+        add(g.gdef[2], -10);
+        break;
+    case 2:
+        add(g.gstr[1], 10);
+        add(g.gint[1], 10);
+        add(g.gdef[1], -20);
+        break;
+    case 3:
+        for (int k = 1; k <= 6; ++k)
+            add(g.gdef[k], -5);
+        break;
+    case 4:
+        for (int k = 1; k <= 6; ++k)
+            add(g.gint[k], -5);
+        break;
+    case 5:
+        add(g.gstr[6], -10);
+        break;
+    case 6:
+        add(g.gdef[5], -10);
+        break;
+    default:
+        break;
+    }
+}
+
+QPoint retreatPush(int stage)
+{
+    switch (stage) {
+    case 1: return { -96, -96 };
+    case 2: return { -96, 96 };
+    case 3: return { 96, -96 };
+    default: return { 0, 0 };
+    }
+}
+
+double clampToMap(double v)
+{
+    return v < 0 ? 0 : (v > 928 ? 928 : v);
+}
+
+namespace {
+// Share of the maximum in whole percent, rounded down; nothing when the maximum is not positive.
+std::optional<long long> hpShare(int hp, int mhp)
+{
+    if (mhp <= 0)
+        return std::nullopt;
+    const long long p = floorDiv(100LL * hp, mhp);
+    if (p < 0 || p > 200)
+        return std::nullopt;
+    return p;
+}
+} // namespace
+
+std::optional<Balloon> godBalloon(int hp, int mhp)
+{
+    const auto p = hpShare(hp, mhp);
+    if (!p)
+        return std::nullopt;
+    if (*p <= 10) return Balloon { QStringLiteral("もうだめだぁ！"), 432 };
+    if (*p <= 20) return Balloon { QStringLiteral("かなり辛いよぉ"), 432 };
+    if (*p <= 30) return Balloon { QStringLiteral("ちょっと苦しいや"), 432 };
+    if (*p <= 40) return Balloon { QStringLiteral("まだ大丈夫"), 432 };
+    if (*p <= 60) return Balloon { QStringLiteral("元気だよ"), 462 };
+    if (*p <= 80) return Balloon { QStringLiteral("けっこう元気"), 432 };
+    return Balloon { QStringLiteral("超元気！"), 462 };
+}
+
+std::optional<QString> bossBalloon(int hp, int mhp)
+{
+    const auto p = hpShare(hp, mhp);
+    if (!p)
+        return std::nullopt;
+    if (*p > 60 && *p <= 80)
+        return QStringLiteral("かなり元気");
+    return godBalloon(hp, mhp)->text;
+}
+
+int iconCount(int soldiers)
+{
+    if (soldiers < 100)
+        return 0;
+    return std::min(soldiers / 100, 50);
+}
+
+QString battleBackground(int kind)
+{
+    int n = 0;
+    if (kind == 1) n = 1;
+    else if (kind >= 2 && kind <= 3) n = 5;
+    else if (kind >= 4 && kind <= 12) n = 4;
+    else if (kind >= 13 && kind <= 16) n = 5;
+    else if (kind >= 17 && kind <= 22) n = 8;
+    else if (kind >= 23 && kind <= 26) n = 4;
+    else if (kind >= 27 && kind <= 32) n = 7;
+    else if (kind == 33) n = 3;
+    else if (kind == 34) n = 2;
+    else if (kind >= 35 && kind <= 37) n = 6;
+    if (n == 0)
+        return QString();
+    return QStringLiteral("\\map\\field%1.bmp").arg(n);
+}
+
+// ---- Whole exchanges
+
+namespace {
+void sub(i16& v, int d)
+{
+    v = sat16((long long)v - d);
+}
+
+// A demon troop below 100 is beaten; against the boss its fall starts the duel instead of ending the battle.
+void troopFalls(GameState& g, int m, bool bossBattle, Exchange& e)
+{
+    if (g.dhei[m] >= 100)
+        return;
+    g.dhei[m] = 0;
+    if (!bossBattle) {
+        e.decision = Decision::Victory;
+        return;
+    }
+    g.dheilost = 1;
+    e.duelBegins = true;
+}
+} // namespace
+
+Exchange resolveTroopAttack(GameState& g, bool bossBattle)
+{
+    const int k = g.battlechara, m = g.battlemons;
+    Exchange e;
+    const TroopClash c = troopClash(g.ghstr[k], g.ghdef[k], g.ghei[k], g.dhstr[m], g.dhdef[m], g.dhei[m]);
+    g.gdefpower = c.gdefpower;
+    g.ddefpower = c.ddefpower;
+    g.ddamage = e.ddamage = c.ddamage;
+    g.gdamage = e.gdamage = c.gdamage;
+    sub(g.ghei[k], c.gdamage);
+    sub(g.dhei[m], c.ddamage);
+    troopFalls(g, m, bossBattle, e);
+    return e;
+}
+
+Exchange resolveGodAttack(GameState& g, bool bossBattle)
+{
+    const int k = g.battlechara, m = g.battlemons;
+    Exchange e;
+    if (g.dheilost == 1) {
+        e.duel = true;
+        const DuelBlows b = duelBlows(g.dstr, g.ddef, g.gstr[k], g.gdef[k]);
+        g.gdamage = e.gdamage = b.gdamage;
+        g.ddamage = e.ddamage = b.ddamage;
+        sub(g.dhp, b.ddamage);
+        if (g.dhp < 1) {
+            e.decision = Decision::BossVictory;
+            return e;
+        }
+        e.strikeBack = true;
+        sub(g.ghp[k], b.gdamage);
+        if (g.ghp[k] < 1)
+            e.decision = Decision::Defeat;
+        return e;
+    }
+    g.ddefpower = g.dhdef[m];
+    g.ddamage = e.ddamage = godBlowOnTroop(g.gstr[k], g.ddefpower);
+    sub(g.dhei[m], e.ddamage);
+    troopFalls(g, m, bossBattle, e);
+    if (e.decision != Decision::Continue)
+        return e;
+    e.strikeBack = true;
+    g.gdamage = e.gdamage = troopStrikeBack(g.dhei[m], g.dhstr[m], g.gdef[k]);
+    sub(g.ghp[k], e.gdamage);
+    if (g.ghp[k] < 1)
+        e.decision = Decision::Defeat;
+    return e;
+}
+
+Exchange resolveSpecial(GameState& g, bool bossBattle)
+{
+    const int k = g.battlechara, m = g.battlemons;
+    Exchange e;
+    if (g.dheilost == 1) {
+        e.duel = true;
+        g.ddamage = e.ddamage = specialOnBoss(g.gint[k], g.gdef[k]);
+        sub(g.dhp, e.ddamage);
+        if (g.dhp < 1)
+            e.decision = Decision::BossVictory;
+        return e;
+    }
+    g.ddefpower = g.dhdef[m];
+    g.ddamage = e.ddamage = specialOnTroop(g.gint[k], g.ddefpower, g.stageno);
+    sub(g.dhei[m], e.ddamage);
+    troopFalls(g, m, bossBattle, e);
+    return e;
+}
+
+Exchange resolvePotion(GameState& g)
+{
+    const int k = g.battlechara, m = g.battlemons;
+    Exchange e;
+    g.ghp[k] = sat16((long long)g.ghp[k] + 50);
+    sub(g.gitem[k], 1);
+    e.hpBeforeCap = g.ghp[k];
+    e.lastPotion = g.gitem[k] == 0;
+    if (g.ghp[k] > g.gmhp[k])
+        g.ghp[k] = g.gmhp[k];
+    if (g.dheilost == 1) {
+        e.reply = Reply::Boss;
+        g.gdamage = e.gdamage = bossReply(g.dstr, g.gdef[k]);
+        sub(g.ghp[k], e.gdamage);
+    } else if (g.ghei[k] == 0) {
+        e.reply = Reply::Bare;
+        g.gdamage = e.gdamage = troopReplyBare(g.dhstr[m], g.dhei[m], g.gdef[k]);
+        sub(g.ghp[k], e.gdamage);
+    } else {
+        e.reply = Reply::Armed;
+        const ArmedReply r = troopReplyArmed(g.ghdef[k], g.ghei[k], g.gdef[k], g.dhstr[m], g.dhei[m]);
+        g.gdefpower = r.gdefpower;
+        g.gdamage = e.gdamage = r.gdamage;
+        sub(g.ghei[k], r.gdamage);
+        return e;
+    }
+    if (g.ghp[k] < 1)
+        e.decision = Decision::Defeat;
+    return e;
+}
+
+} // namespace tvr::combat

@@ -1,0 +1,115 @@
+// The battle's rules without any window: the formulas of every exchange with their random draws, the
+// tables of balloons, backgrounds, gold, penalties, respawns and retreats. The battle window resolves an
+// exchange here first and animates what came out of it afterwards.
+//
+// Draws come from rnd() in the order the rules make them, also where a value goes unused, so a scripted
+// source sees exactly the game's sequence. Every value that is kept is limited to the signed 16-bit range.
+#pragma once
+
+#include "state/gamestate.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace tvr::combat {
+
+// ---- Single formulas (each names its draws in order)
+
+struct TroopClash {
+    i16 gdefpower = 0, ddefpower = 0;
+    i16 ddamage = 0; // soldiers the demon troop loses
+    i16 gdamage = 0; // soldiers the god's troop loses
+};
+// Troops against troops, both damages from the troops before the exchange. Draws: c1, k1, c2, k2.
+TroopClash troopClash(int ghstr, int ghdef, int ghei, int dhstr, int dhdef, int dhei);
+
+struct DuelBlows {
+    i16 gdamage = 0; // the boss's coming blow on the god's hit points
+    i16 ddamage = 0; // the god's blow on the boss's hit points
+};
+// The god's attack in the boss duel. Draws: a, b, k1, k2.
+DuelBlows duelBlows(int dstr, int ddef, int gstr, int gdef);
+
+// The god's blow on a troop, in soldiers. Draws: c, k.
+i16 godBlowOnTroop(int gstr, int dhdef);
+// A troop striking the god's hit points after the god's blow. Draws: a, k.
+i16 troopStrikeBack(int dhei, int dhstr, int gdef);
+// The special move on the boss's hit points. Draws: v, w.
+i16 specialOnBoss(int gint, int gdef);
+// The special move on a troop, in soldiers, at most 5000. Draw: d.
+i16 specialOnTroop(int gint, int dhdef, int stage);
+// The boss's blow after a potion. Draw: a.
+i16 bossReply(int dstr, int gdef);
+// A troop's reply after a potion to a god without soldiers, on its hit points. Draws: v, w.
+i16 troopReplyBare(int dhstr, int dhei, int gdef);
+struct ArmedReply {
+    i16 gdefpower = 0;
+    i16 gdamage = 0; // soldiers the god's troop loses
+};
+// A troop's reply after a potion to a god with soldiers (also a troop below 0). Draws: a, w.
+ArmedReply troopReplyArmed(int ghdef, int ghei, int gdef, int dhstr, int dhei);
+
+struct Respawn {
+    int target = 1;  // 1..5 town, 6 the gods' castle
+    i16 speed = 400; // dheispeed
+    i16 troop = 0;   // dhei
+};
+// A beaten demon unit setting out again. Draws: target, speed spread, its sign, troop.
+Respawn respawn(int stage);
+
+// ---- Tables without draws
+
+// Gold paid for a victory over a demon unit with `townmons` units standing on towns.
+i16 victoryGold(int townmons);
+// Changes of the gods' values when god `beaten` (1..6) has lost its battle.
+void defeatPenalty(GameState& g, int beaten);
+// The retreat's push toward the corner of the gods' castle, by stage (0, 0 outside 1..3).
+QPoint retreatPush(int stage);
+// A map coordinate kept on the 30 x 30 cells: 0 .. 928.
+double clampToMap(double v);
+
+struct Balloon {
+    QString text;
+    int x = 0; // left of the god's balloon; the boss's always stands at 16
+};
+// The HP balloons: nothing for a share below 0 or above 200 %, or for a maximum that is not positive.
+std::optional<Balloon> godBalloon(int hp, int mhp);
+std::optional<QString> bossBalloon(int hp, int mhp);
+
+// Soldier icons shown for a troop: one per full 100, none below 100, at most the 50 a side has.
+int iconCount(int soldiers);
+// Battle background picture for a terrain kind, empty for a kind outside 1..37.
+QString battleBackground(int kind);
+
+// ---- Whole exchanges: the rules of one command applied to the game state
+
+enum class Decision {
+    Continue,    // the menu comes back
+    Victory,     // a demon unit's troop is beaten
+    BossVictory, // the boss's hit points are gone
+    Defeat,      // the god's hit points are gone
+};
+
+enum class Reply { None, Boss, Bare, Armed };
+
+struct Exchange {
+    bool duel = false;       // the command ran as a blow of the boss duel
+    bool duelBegins = false; // the boss's troop fell in this command
+    bool strikeBack = false; // the enemy hit back inside the command (god's attack)
+    Reply reply = Reply::None;
+    i16 ddamage = 0;
+    i16 gdamage = 0;
+    i16 hpBeforeCap = 0;     // potion: the hit points the balloon is chosen from
+    bool lastPotion = false; // potion: none left
+    Decision decision = Decision::Continue;
+};
+
+// `bossBattle`: the boss stands on the battle window (its troop's fall starts the duel, not a victory).
+Exchange resolveTroopAttack(GameState& g, bool bossBattle);
+Exchange resolveGodAttack(GameState& g, bool bossBattle);
+Exchange resolveSpecial(GameState& g, bool bossBattle);
+Exchange resolvePotion(GameState& g);
+
+} // namespace tvr::combat
