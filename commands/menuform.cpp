@@ -1,7 +1,10 @@
 #include "commands/menuform.h"
 
 #include "app/mainform.h"
+#include "commands/selectform.h"
+#include "platform/cues.h"
 #include "platform/pictures.h"
+#include "state/gamestate.h"
 
 #include <QPalette>
 
@@ -50,11 +53,75 @@ void MenuForm::setpos()
     moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2);
 }
 
-void MenuForm::setbutton1() {}
-void MenuForm::setbutton2() {}
-void MenuForm::setbutton3() {}
-void MenuForm::command1Click() {}
-void MenuForm::command3Click() {}
-void MenuForm::command7Click() {}
+// The layouts only show, move and disable: the window starts from its design at every showing. The slot
+// buttons stay below the window's edge, dead.
+void MenuForm::setbutton1()
+{
+    Command1->setTopPx(10);
+    Command1->show();
+    for (AniButton* b : databutton)
+        b->setEnabled(false);
+}
+
+void MenuForm::setbutton2()
+{
+    const GameState& g = state();
+    Command3->setTopPx(10);
+    Command3->show();
+    Command4->setTopPx(35);
+    Command4->show();
+    Command5->setTopPx(60);
+    Command5->show();
+    if (g.gmhei[g.nowchara] == 0)
+        Command5->setEnabled(false);
+    for (AniButton* b : databutton)
+        b->setEnabled(false);
+}
+
+void MenuForm::setbutton3()
+{
+    setbutton2();
+    Command6->setTopPx(85);
+    Command6->show();
+    if (state().ggold == 0)
+        Command6->setEnabled(false);
+}
+
+// 出陣: pick the god to send out of the castle. No way back from here: a god must be picked and sent.
+void MenuForm::command1Click()
+{
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    menuform().unload();
+    MainForm& m = mainform();
+    m.talkset4(QStringLiteral("出陣するキャラを選んで下さい"), 12, 12);
+    SelectForm& sel = selectform().get();
+    sel.setchara();
+    sel.setpos();
+    sel.showModal();
+}
+
+// 移動: the selected god becomes the mover and forgets its detour; the field stays paused until the
+// destination click.
+void MenuForm::command3Click()
+{
+    GameState& g = state();
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    menuform().unload();
+    MainForm& m = mainform();
+    m.allclear();
+    m.talkset4(QStringLiteral("目的地をクリックして下さい"), 12, 12);
+    g.movechara = g.nowchara;
+    g.gdir[g.nowchara] = 0;
+    g.endwait = 1;
+}
+
+void MenuForm::command7Click()
+{
+    playCue(QStringLiteral("\\sound\\cancel.wav"));
+    MainForm& m = mainform();
+    m.allclear();
+    m.settimer();
+    menuform().unload();
+}
 
 } // namespace tvr
