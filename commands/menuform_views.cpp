@@ -1,10 +1,56 @@
-// The command window's commands that open the god's sub-views: status, resupply and shop.
+// The command window's commands that open the god's sub-views: status, resupply and shop. Each runs inside
+// the press handler of the command window it unloads, so the windows it opens nest in that handler.
 #include "commands/menuform.h"
+
+#include "app/mainform.h"
+#include "commands/heiform.h"
+#include "commands/shopform.h"
+#include "field/statuspanel.h"
+#include "platform/cues.h"
+#include "state/gamestate.h"
 
 namespace tvr {
 
-void MenuForm::command4Click() {}
-void MenuForm::command5Click() {}
-void MenuForm::command6Click() {}
+namespace {
+
+// 状態 and the first steps of 兵士補給 and 購入: lock the side menu, close the command window and put the
+// god's status panel in the map's place. The field stays paused all the while.
+void openStatus()
+{
+    GameState& g = state();
+    MainForm& m = mainform();
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    for (int item = 1; item <= 5; ++item) {
+        g.menulock[item] = 1;
+        m.setSideFace(item, 3);
+    }
+    menuform().unload();
+    g.backwait = 1;
+    m.status->putstates(g.nowchara);
+}
+
+} // namespace
+
+void MenuForm::command4Click()
+{
+    openStatus();
+}
+
+void MenuForm::command5Click()
+{
+    openStatus();
+    HeiForm& hei = heiform().get();
+    hei.setpos();
+    hei.sethei();
+    hei.showModal();
+}
+
+void MenuForm::command6Click()
+{
+    openStatus();
+    ShopForm& shop = shopform().get();
+    shop.setpos();
+    shop.showModal();
+}
 
 } // namespace tvr

@@ -1,19 +1,42 @@
 // The status panel of the selected god, shown in place of the map, and the way back to the map.
 #pragma once
 
+#include <array>
+
 namespace tvr {
 
+class Label;
 class MainForm;
+class Sprite;
 
 class StatusPanel {
 public:
     explicit StatusPanel(MainForm& f);
     void connectControls();
 
-    void putstates();
+    // Fills the panel for god charano (1..6) and hides the field map, which lies over the panel.
+    void putstates(int charano);
+    // Leaves the panel: the map comes back, the side menu is freed and the god's command menu opens again
+    // (modally; returns when that menu closes).
     void backmap();
 
+    // The value labels inside the frames, by their game names.
+    Label* hpbox = nullptr;
+    Label* maxhpbox = nullptr;
+    Label* strbox = nullptr;
+    Label* defbox = nullptr;
+    Label* intbox = nullptr;
+    Label* speedbox = nullptr;
+    Label* carrybox = nullptr;
+    Label* heibox = nullptr;
+    Label* maxheibox = nullptr;
+    Label* hstrbox = nullptr;
+    Label* hdefbox = nullptr;
+    Label* moneybox = nullptr;
+    std::array<Sprite*, 4> itempic {}; // the potion icons, left to right
+
 private:
+    void buildControls();
     MainForm& m_f;
 };
 

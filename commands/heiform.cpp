@@ -1,0 +1,150 @@
+#include "commands/heiform.h"
+
+#include "app/mainform.h"
+#include "field/statuspanel.h"
+#include "platform/cues.h"
+#include "platform/pictures.h"
+#include "state/gamestate.h"
+
+#include <algorithm>
+
+namespace tvr {
+
+namespace {
+
+// A count shown black on white inside a one-pixel black border.
+Label* countBox(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* border = new Label(parent, x, y, w, h);
+    border->setBackground(Qt::black);
+    auto* box = new Label(border, 1, 1, w - 2, h - 2, QStringLiteral("1"));
+    box->setBackground(Qt::white);
+    box->setColor(Qt::black);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
+} // namespace
+
+FormSlot<HeiForm>& heiform()
+{
+    static FormSlot<HeiForm> slot;
+    return slot;
+}
+
+HeiForm::HeiForm()
+    : Form(380, 37)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    auto* bg = new Sprite(this, 0, 0, 380, 37);
+    bg->setPicture(designPicture(QStringLiteral("heiform"), QSize(380, 37)));
+    bg->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label1 = new Label(this, 10, 10, 143, 13, QStringLiteral("何グループ補給しますか？"));
+    Label1->setColor(Qt::cyan);
+    heibox = countBox(this, 152, 10, 25, 15);
+    Command4 = new AniButton(this, 184, 10, 41, 16, QStringLiteral("OK"));
+    Command2 = new AniButton(this, 224, 10, 25, 16, QStringLiteral("↓"));
+    Command1 = new AniButton(this, 248, 10, 25, 16, QStringLiteral("↑"));
+    Command3 = new AniButton(this, 272, 10, 41, 16, QStringLiteral("MAX"));
+    Command5 = new AniButton(this, 312, 10, 57, 16, QStringLiteral("CANCEL"));
+
+    connect(Command1, &AniButton::pressed, this, &HeiForm::command1Click);
+    connect(Command2, &AniButton::pressed, this, &HeiForm::command2Click);
+    connect(Command3, &AniButton::pressed, this, &HeiForm::command3Click);
+    connect(Command4, &AniButton::pressed, this, &HeiForm::command4Click);
+    connect(Command5, &AniButton::pressed, this, &HeiForm::command5Click);
+}
+
+void HeiForm::setpos()
+{
+    const MainForm& m = mainform();
+    moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2 + 1000);
+}
+
+int HeiForm::limit() const
+{
+    const GameState& g = state();
+    const int reserveGroups = int(floorInt(g.gmhei[g.nowchara] / 100.0));
+    return std::max(1, std::min(heiroom, reserveGroups));
+}
+
+void HeiForm::showCount()
+{
+    heibox->setText(QString::number(heicount));
+}
+
+void HeiForm::sethei()
+{
+    const GameState& g = state();
+    const int k = g.nowchara;
+    // A partly filled last group counts as used: 2950 soldiers under leadership 30 leave room for one.
+    heiroom = int(g.gcarry[k] - floorInt(g.ghei[k] / 100.0));
+    heicount = 1;
+    showCount();
+    Command1->setEnabled(heiroom >= 2 && g.gmhei[k] >= 200);
+    Command2->setEnabled(false);
+    Command3->setEnabled(heiroom >= 2);
+    Command4->setEnabled(true);
+    Command5->setEnabled(true);
+}
+
+void HeiForm::command1Click() // ↑
+{
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    heicount += 1;
+    showCount();
+    Command2->setEnabled(true);
+    if (heicount >= limit())
+        Command1->setEnabled(false);
+}
+
+void HeiForm::command2Click() // ↓
+{
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    heicount -= 1;
+    showCount();
+    if (heiroom > 1)
+        Command1->setEnabled(true);
+    if (heicount <= 1)
+        Command2->setEnabled(false);
+}
+
+void HeiForm::command3Click() // MAX
+{
+    playCue(QStringLiteral("\\sound\\click.wav"));
+    heicount = limit();
+    showCount();
+    Command1->setEnabled(false);
+    Command2->setEnabled(heicount != 1);
+}
+
+void HeiForm::command4Click() // OK
+{
+    GameState& g = state();
+    const int k = g.nowchara;
+    playCue(QStringLiteral("\\sound\\ok.wav"));
+    const int n = heibox->text().toInt();
+    // A full troop takes nothing: the group would only be thrown away. A troop with room takes whole groups
+    // from the reserve, and what the last group brings beyond the capacity is lost, as it always was.
+    if (heiroom > 0 && n > 0) {
+        const long long moved = std::min<long long>(100LL * n, std::max<long long>(g.gmhei[k], 0));
+        g.gmhei[k] = sat16(g.gmhei[k] - moved);
+        g.ghei[k] = sat16(std::min<long long>(g.ghei[k] + moved, 100LL * g.gcarry[k]));
+    }
+    mainform().status->putstates(k);
+    hideForm();
+}
+
+void HeiForm::command5Click() // CANCEL
+{
+    playCue(QStringLiteral("\\sound\\cancel.wav"));
+    mainform().status->putstates(state().nowchara);
+    hideForm();
+    mainform().status->backmap();
+}
+
+} // namespace tvr

@@ -1,0 +1,44 @@
+// The troop resupply window: moves reserve soldiers of the selected god into its troop, in groups of 100,
+// up to the troop's capacity of gcarry hundred. Only hidden between showings, so it keeps its values.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace tvr {
+
+class HeiForm : public Form {
+    Q_OBJECT
+public:
+    HeiForm();
+
+    // Centred across the main window, 1000 twips below its centre.
+    void setpos();
+    // Prepares the counts and buttons for the selected god nowchara.
+    void sethei();
+
+    int heiroom = 0;  // groups that still fit into the troop
+    int heicount = 1; // groups chosen
+
+    Label* Label1 = nullptr;
+    Label* heibox = nullptr;     // the count
+    AniButton* Command1 = nullptr; // ↑
+    AniButton* Command2 = nullptr; // ↓
+    AniButton* Command3 = nullptr; // MAX
+    AniButton* Command4 = nullptr; // OK
+    AniButton* Command5 = nullptr; // CANCEL
+
+private:
+    void command1Click();
+    void command2Click();
+    void command3Click();
+    void command4Click();
+    void command5Click();
+    // The most groups the count may reach: what fits and what the reserve holds, at least one.
+    int limit() const;
+    void showCount();
+};
+
+FormSlot<HeiForm>& heiform();
+
+} // namespace tvr

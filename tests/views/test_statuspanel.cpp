@@ -1,0 +1,222 @@
+// The status panel: the values as the player reads them, the potion icons, and the way back from the panel
+// into the god's command menu (by Enter or a click on a frame) with the side menu freed.
+#include "app/mainform.h"
+#include "commands/menuform.h"
+#include "field/statuspanel.h"
+#include "platform/cues.h"
+#include "platform/pictures.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+#include "tests/views/viewsfixture.h"
+
+#include <QtTest>
+
+using namespace tvr;
+
+namespace {
+
+int iconsShown(const StatusPanel& p)
+{
+    int n = 0;
+    for (const Sprite* s : p.itempic)
+        n += s->shown() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class StatusPanelTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+    std::unique_ptr<test::WindowNet> net;
+    MainForm* f = nullptr;
+
+private slots:
+    void initTestCase() { env = std::make_unique<test::Environment>(); }
+    void init()
+    {
+        test::dropViews();
+        f = test::freshMainForm();
+        net = std::make_unique<test::WindowNet>();
+    }
+    void cleanup() { net.reset(); }
+
+    void valuesAsShown_data()
+    {
+        QTest::addColumn<int>("gstr");
+        QTest::addColumn<int>("ghstr");
+        QTest::addColumn<int>("gdef");
+        QTest::addColumn<int>("ghdef");
+        QTest::addColumn<int>("ghei");
+        QTest::addColumn<int>("gmhei");
+        QTest::addColumn<int>("gitem");
+        QTest::addColumn<QString>("hstr");
+        QTest::addColumn<QString>("hdef");
+        QTest::addColumn<int>("icons");
+        QTest::newRow("a tenth of the god's value, cut down") << 130 << 10 << 85 << 10 << 2500 << 1200 << 2
+                                                               << "23" << "18" << 2;
+        QTest::newRow("negative values floor toward minus") << -5 << 10 << -15 << 3 << -50 << 0 << 0
+                                                             << "9" << "1" << 0;
+        QTest::newRow("four potions") << 9 << 0 << 10 << 0 << 3000 << 0 << 4 << "0" << "1" << 4;
+        QTest::newRow("sum past 16 bits shown whole") << 32767 << 32767 << 0 << 0 << 0 << 0 << 1
+                                                       << "36043" << "0" << 1;
+        // Saved games are outside input: the panel never shows more icons than it has, nor fewer than none.
+        QTest::newRow("saved game with seven potions") << 0 << 0 << 0 << 0 << 0 << 0 << 7 << "0" << "0" << 4;
+        QTest::newRow("saved game with negative potions") << 0 << 0 << 0 << 0 << 0 << 0 << -3 << "0" << "0" << 0;
+    }
+    void valuesAsShown()
+    {
+        QFETCH(int, gstr);
+        QFETCH(int, ghstr);
+        QFETCH(int, gdef);
+        QFETCH(int, ghdef);
+        QFETCH(int, ghei);
+        QFETCH(int, gmhei);
+        QFETCH(int, gitem);
+        QFETCH(QString, hstr);
+        QFETCH(QString, hdef);
+        QFETCH(int, icons);
+        GameState& g = state();
+        const int k = 4;
+        g.ghp[k] = 87;
+        g.gmhp[k] = 120;
+        g.gstr[k] = i16(gstr);
+        g.ghstr[k] = i16(ghstr);
+        g.gdef[k] = i16(gdef);
+        g.ghdef[k] = i16(ghdef);
+        g.gint[k] = 65;
+        g.gspeed[k] = 450;
+        g.gcarry[k] = 50;
+        g.ghei[k] = i16(ghei);
+        g.gmhei[k] = i16(gmhei);
+        g.gitem[k] = i16(gitem);
+        g.ggold = 12345;
+        StatusPanel& p = *f->status;
+        p.putstates(k);
+        QCOMPARE(p.hstrbox->text(), hstr);
+        QCOMPARE(p.hdefbox->text(), hdef);
+        QCOMPARE(p.heibox->text(), QString::number(ghei));
+        QCOMPARE(p.maxheibox->text(), QString::number(gmhei));
+        QCOMPARE(iconsShown(p), icons);
+        for (int i = 0; i < icons; ++i)
+            QVERIFY2(p.itempic[std::size_t(i)]->shown(), "icons fill from the left");
+        const QStringList others = { p.hpbox->text(), p.maxhpbox->text(), p.strbox->text(), p.defbox->text(),
+            p.intbox->text(), p.speedbox->text(), p.carrybox->text(), p.moneybox->text() };
+        QCOMPARE(others, (QStringList { "87", "120", QString::number(gstr), QString::number(gdef), "65", "450",
+                             "50", "12345" }));
+        QCOMPARE(g.gitem[k], i16(gitem)); // shown within bounds, but the saved number itself is kept
+    }
+
+    void eachGodsNameTitleAndPicture()
+    {
+        const QStringList titles = { "破壊神 兼 光神", "炎の破壊神", "大地神", "雷神", "水神", "風神" };
+        for (int k = 1; k <= 6; ++k) {
+            f->status->putstates(k);
+            QCOMPARE(f->namebox->text(), godName[std::size_t(k)]);
+            QCOMPARE(f->jobbox->text(), titles[k - 1]);
+            QCOMPARE(f->charabox->picture().toImage(), f->god2[std::size_t(k)]->picture().toImage());
+        }
+        // Any other number leaves the panel as it was.
+        f->status->putstates(0);
+        QCOMPARE(f->namebox->text(), godName[6]);
+    }
+
+    // The panel lies behind the map: putstates hides the map without moving its view, backmap shows it
+    // where it stands and reopens the menu, with 購入 exactly when the god stands on a town.
+    void backmapReopensTheMenu_data()
+    {
+        QTest::addColumn<int>("off");
+        QTest::addColumn<bool>("town");
+        QTest::newRow("on the town") << 0 << true;
+        QTest::newRow("one pixel off the town") << 1 << false;
+    }
+    void backmapReopensTheMenu()
+    {
+        QFETCH(int, off);
+        QFETCH(bool, town);
+        GameState& g = state();
+        g.nowchara = 2;
+        g.gmhei[2] = 300;
+        g.ggold = 100;
+        test::putGodOnTown(*f, 2, off);
+        f->map->show();
+        f->map->move(-54, -310);
+        for (int item = 1; item <= 5; ++item) {
+            g.menulock[item] = 1;
+            f->setSideFace(item, 3);
+        }
+        g.backwait = 1;
+        f->status->putstates(2);
+        QVERIFY(f->map->isHidden());
+        QCOMPARE(f->map->pos(), QPoint(-54, -310));
+
+        playedCues().clear();
+        bool menuShown = false, buyShown = false, mapShown = false;
+        test::whenModal([&] {
+            MenuForm* menu = menuform().peek();
+            menuShown = menu && menu->isVisible();
+            buyShown = menu && !menu->Command6->isHidden();
+            mapShown = !f->map->isHidden();
+            menuform().unload();
+        });
+        f->keyDown(13);
+        QVERIFY(menuShown);
+        QCOMPARE(buyShown, town);
+        QVERIFY(mapShown);
+        QCOMPARE(f->map->pos(), QPoint(-54, -310));
+        QCOMPARE(g.backwait, i16(0));
+        for (int item = 1; item <= 5; ++item) {
+            QCOMPARE(g.menulock[item], i16(0));
+            QCOMPARE(f->sideItem(item)->picture().cacheKey(), f->sideFace(item, 1).cacheKey());
+        }
+        QCOMPARE(playedCues(), QStringList { "cancel" });
+    }
+
+    // 状態 from the command menu: the menu closes and the panel stays up with the side menu locked until
+    // Enter or a click on a frame, which reopens the same god's menu without pausing again.
+    void statusCommandAndTheWayBack_data()
+    {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("click on a frame") << true;
+    }
+    void statusCommandAndTheWayBack()
+    {
+        QFETCH(bool, byFrame);
+        GameState& g = state();
+        g.nowchara = 3;
+        g.ghp[3] = 140;
+        f->map->show();
+        g.timerflag[1] = 1; // god 1's timer paused by the click that opened the menu
+        MenuForm& menu = menuform().get();
+        menu.setbutton2();
+        test::whenModal([&] { menu.Command4->click(); });
+        menu.showModal();
+        QVERIFY(!menuform().loaded());
+        QCOMPARE(g.backwait, i16(1));
+        QVERIFY(f->map->isHidden());
+        QCOMPARE(f->status->hpbox->text(), QString("140"));
+        for (int item = 1; item <= 5; ++item) {
+            QCOMPARE(g.menulock[item], i16(1));
+            QCOMPARE(f->sideItem(item)->picture().cacheKey(), f->sideFace(item, 3).cacheKey());
+        }
+        QCOMPARE(playedCues(), QStringList { "click" });
+
+        bool reopened = false;
+        test::whenModal([&] {
+            reopened = menuform().loaded() && !menuform().peek()->Command4->isHidden();
+            menuform().unload();
+        });
+        if (byFrame)
+            QTest::mouseClick(f->Frame3, Qt::LeftButton);
+        else
+            f->keyDown(13);
+        QVERIFY(reopened);
+        QCOMPARE(g.backwait, i16(0));
+        QCOMPARE(g.timerflag[1], i16(1)); // still paused: only the menu's own commands resume the field
+        QVERIFY(!f->mtimer[1]->enabled());
+    }
+};
+
+QTEST_MAIN(StatusPanelTest)
+#include "test_statuspanel.moc"

@@ -1,0 +1,53 @@
+// Shared by the sub-view tests: placing a god on a town, and a net that closes the windows of an order if
+// an answer inside a modal loop went wrong, so a failing test ends instead of waiting for ever.
+#pragma once
+
+#include "app/mainform.h"
+#include "commands/buyform.h"
+#include "commands/heiform.h"
+#include "commands/menuform.h"
+#include "commands/shopform.h"
+#include "state/gamestate.h"
+
+#include <QTimer>
+
+namespace tvr::test {
+
+class WindowNet {
+public:
+    WindowNet()
+    {
+        m_timer.setInterval(3000);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            buyform().unload();
+            menuform().unload();
+            for (Form* f : { static_cast<Form*>(heiform().peek()), static_cast<Form*>(shopform().peek()) })
+                if (f)
+                    f->hideForm();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Unloads or hides every sub-view window, so each test starts from the windows' first use.
+inline void dropViews()
+{
+    buyform().unload();
+    heiform().unload();
+    shopform().unload();
+    menuform().unload();
+}
+
+// God k on town 1 of a plain layout (or `off` pixels to its right).
+inline void putGodOnTown(MainForm& m, int k, int off = 0)
+{
+    m.town[1]->setPos(224, 192);
+    m.town[1]->show();
+    m.god2[std::size_t(k)]->setPos(224 + off, 192);
+    m.god2[std::size_t(k)]->show();
+}
+
+} // namespace tvr::test
