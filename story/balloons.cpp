@@ -1,0 +1,119 @@
+// Narration and the two speech balloons of the event picture, and the three tail pictures.
+#include "app/mainform.h"
+#include "platform/controls.h"
+#include "story/sceneengine.h"
+
+#include <QPainter>
+
+namespace tvr {
+
+namespace {
+
+// A tail is white with a black outline; its joining row (or column) is all white, so that laid over the
+// box's border it opens the border where the tail leaves the box.
+constexpr QRgb W = 0xffffffffu;
+constexpr QRgb B = 0xff000000u;
+constexpr QRgb _ = 0x00000000u;
+
+// The down tail: 5 pixels wide under the box, narrowing to its point 7 rows lower, at the picture's
+// top-left corner.
+constexpr QRgb kDownTail[8][5] = {
+    { W, W, W, W, W },
+    { B, W, W, W, B },
+    { B, W, W, B, _ },
+    { B, W, W, B, _ },
+    { B, W, B, _, _ },
+    { B, W, B, _, _ },
+    { B, B, _, _, _ },
+    { B, _, _, _, _ },
+};
+
+// The side tail: 5 pixels tall, pointing left 7 pixels from the box's left side, at the picture's
+// top-right corner (column 6 here is the picture's column 31).
+constexpr QRgb kSideTail[5][7] = {
+    { B, B, B, B, B, B, W },
+    { _, B, W, W, W, W, W },
+    { _, _, B, W, W, W, W },
+    { _, _, _, B, B, W, W },
+    { _, _, _, _, _, B, W },
+};
+
+QPixmap downTail()
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 5; ++x)
+            img.setPixel(x, y, kDownTail[y][x]);
+    return QPixmap::fromImage(img);
+}
+
+QPixmap sideTail()
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            img.setPixel(25 + x, y, kSideTail[y][x]);
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
+void SceneEngine::drawTails()
+{
+    const QPixmap down = downTail();
+    m_f.huki->setPicture(down);
+    m_f.huki2->setPicture(down);
+    m_f.huki3->setPicture(sideTail());
+}
+
+void SceneEngine::talkset1(const QString& words, int tleft, int ttop)
+{
+    m_f.talkword->setText(words);
+    m_f.talkword->move(tleft, ttop);
+    m_f.talkword->show();
+}
+
+void SceneEngine::balloon(Label* word, RoundBox* box, Sprite* tail, const QString& words, int tleft, int ttop,
+                          int hukip)
+{
+    word->setText(words);
+    word->move(tleft, ttop);
+    word->show();
+    const QSize text = word->textSize();
+    const int boxLeft = tleft - 5;
+    const int boxTop = ttop - 5;
+    const int boxWidth = text.width() + 10;
+    const int boxHeight = text.height() + 10;
+    box->setGeometryPx(boxLeft, boxTop, boxWidth, boxHeight);
+    box->show();
+    switch (hukip) {
+    case 1:
+        tail->setPos(boxLeft + 8, boxTop + boxHeight - 1);
+        tail->show();
+        break;
+    case 2:
+        tail->setPos(boxLeft + boxWidth - 12, boxTop + boxHeight - 1);
+        tail->show();
+        break;
+    case 3:
+        m_f.huki3->setPos(boxLeft - 31, boxTop + boxHeight - 12);
+        m_f.huki3->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneEngine::talkset2(const QString& words, int tleft, int ttop, int hukip)
+{
+    balloon(m_f.talkword, m_f.talkbox, m_f.huki, words, tleft, ttop, hukip);
+}
+
+void SceneEngine::talkset3(const QString& words, int tleft, int ttop, int hukip)
+{
+    balloon(m_f.talkword2, m_f.talkbox2, m_f.huki2, words, tleft, ttop, hukip);
+}
+
+} // namespace tvr
