@@ -10,7 +10,19 @@ public:
     explicit SideMenu(MainForm& f);
     void connectControls();
 
+    // Pointer handlers: over item 1..5, and over the map, the panel's background or the scene picture.
+    void pointAt(int item);
+    void reset();
+
+    // Click handlers of the items.
+    void msaveClick();
+    void mloadClick();
+    void mhelpClick();
+    void maboutClick();
+    void mendClick();
+
 private:
+    void openSlotMenu(const char* mode);
     MainForm& m_f;
 };
 

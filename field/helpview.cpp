@@ -1,0 +1,77 @@
+#include "field/helpview.h"
+
+#include "platform/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace tvr {
+
+namespace {
+
+const QString kHelpName = QStringLiteral("tvrhelp.hlp");
+QPointer<HelpView> g_view;
+
+} // namespace
+
+HelpView::HelpView()
+    : QWidget(nullptr, Qt::Window)
+    , m_browser(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Tavrune ヘルプ"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(480, 540);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    // The help is a document to read, nothing more: no link leads anywhere.
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+    m_browser->document()->setDefaultFont(gothicFont(10.5));
+    m_browser->document()->setDocumentMargin(12);
+}
+
+bool HelpView::showFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(f.readAll());
+    // The help file is written as plain Markdown; HTML in it is shown as text, never interpreted.
+    m_browser->document()->setMarkdown(text, QTextDocument::MarkdownFeatures(
+        QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+QString helpFilePath()
+{
+    const QDir dir(programFolder());
+    const QStringList found = dir.entryList({ kHelpName }, QDir::Files | QDir::CaseSensitive);
+    if (!found.contains(kHelpName))
+        return QString();
+    return dir.filePath(kHelpName);
+}
+
+bool openHelp()
+{
+    const QString path = helpFilePath();
+    if (path.isEmpty())
+        return false;
+    if (!g_view)
+        g_view = new HelpView;
+    return g_view->showFile(path);
+}
+
+HelpView* helpViewIfOpen()
+{
+    return g_view.data();
+}
+
+} // namespace tvr

@@ -1,0 +1,33 @@
+// The help window: shows the help file beside the program, "tvrhelp.hlp", in a window of its own beside the
+// game. It is not modal; the field goes on while it is open.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace tvr {
+
+class HelpView : public QWidget {
+    Q_OBJECT
+public:
+    HelpView();
+    // Reads the file again and shows it.
+    bool showFile(const QString& path);
+    QTextBrowser* browser() const { return m_browser; }
+
+private:
+    QTextBrowser* m_browser;
+};
+
+// The help file's path when a file of exactly that name (letter case included) lies in the program
+// folder; empty otherwise.
+QString helpFilePath();
+
+// Opens the help window on the help file; false (and nothing shown) when there is no such file.
+bool openHelp();
+// The help window if it was opened in this run.
+HelpView* helpViewIfOpen();
+
+} // namespace tvr

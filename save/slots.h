@@ -1,0 +1,22 @@
+// Moving a game between the running field and a slot of the settings store.
+#pragma once
+
+#include "save/saverecord.h"
+
+namespace tvr {
+
+class MainForm;
+
+// Positions and visibility of the gods, demon units, bosses and the map picture of the field.
+FieldUnits fieldUnitsOf(const MainForm& f);
+void putFieldUnits(MainForm& f, const FieldUnits& u);
+
+// Writes the running game into slot 0..3 in one go. False when the store refused it; the slot then holds
+// what it held before.
+bool writeSlot(int slot);
+// Ends any scene or game-over screen and puts slot 0..3 into the game state and onto the field map.
+void readSlot(int slot);
+// Whether slot 0..3 holds a saved game (its "savemode", read from the store now).
+i16 readSlotSavemode(int slot);
+
+} // namespace tvr

@@ -1,0 +1,299 @@
+// The save record on its own: the 222 keys and their text forms, the snap of demon positions, the defaults
+// of an empty slot and what the reader makes of values the game never writes.
+#include "save/saverecord.h"
+#include "tests/support/testsupport.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace tvr;
+
+namespace {
+
+using Values = QMap<QString, QString>;
+
+SlotLookup lookupIn(const Values& v)
+{
+    return [v](const QString& key, const QString& def) { return v.value(key, def); };
+}
+
+Values toMap(const SaveRecord& r)
+{
+    Values m;
+    for (const auto& p : r)
+        m.insert(p.first, p.second);
+    return m;
+}
+
+// Reads a slot into a scrambled state and field, then writes it again: the text each key comes back as.
+Values readBack(int slot, const Values& stored)
+{
+    GameState g;
+    g.stageno = 2;
+    g.ghp[1] = 7;
+    g.savemode[slot] = 9;
+    FieldUnits u;
+    u.god[1] = { 500, 500, true };
+    u.mons[0] = { 100, 100, true };
+    applySaveRecord(slot, lookupIn(stored), g, u);
+    return toMap(buildSaveRecord(slot, g, u));
+}
+
+} // namespace
+
+class SaveRecordTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+
+private slots:
+    void initTestCase() { env = std::make_unique<test::Environment>(); }
+
+    void keysAreTheGamesOwn222InOrder()
+    {
+        const QStringList keys = saveKeyNames();
+        QCOMPARE(keys.size(), 222);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 222);
+        // Spot checks along the order of the record (1-based positions).
+        const QList<QPair<int, QString>> at {
+            { 1, "savemode" }, { 2, "stageno" }, { 3, "gx1" }, { 5, "gv1" }, { 17, "ghdef1" }, { 18, "gx2" },
+            { 92, "ghdef6" }, { 93, "ggold" }, { 100, "dint" }, { 101, "dheispeed0" }, { 111, "dheispeed10" },
+            { 112, "dhei0" }, { 144, "dhdef10" }, { 145, "dx0" }, { 149, "dendy0" }, { 194, "dendy9" },
+            { 195, "endx1" }, { 206, "endy6" }, { 207, "mapx" }, { 208, "mapy" }, { 209, "balx" },
+            { 217, "satv" }, { 218, "mintown1" }, { 222, "mintown5" } };
+        for (const auto& [pos, key] : at)
+            QCOMPARE(keys.at(pos - 1), key);
+        // The store may fold letter case on some systems: the names must stay distinct all the same.
+        QSet<QString> folded;
+        for (const QString& k : keys)
+            folded.insert(k.toLower());
+        QCOMPARE(folded.size(), 222);
+    }
+
+    void snap_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<double>("snapped");
+        QTest::newRow("on a corner") << 800.0 << 800.0;
+        QTest::newRow("8 right of a corner") << 808.0 << 800.0;
+        QTest::newRow("parked") << 992.0 << 992.0;
+        QTest::newRow("just short of the next corner") << 831.0 << 800.0;
+        QTest::newRow("fraction rounding up to a corner") << 31.5 << 32.0;
+        QTest::newRow("tie rounds to even") << 32.5 << 32.0;
+        QTest::newRow("negative moves toward zero") << -10.0 << 0.0;
+        QTest::newRow("beaten god's place") << -32.0 << -32.0;
+    }
+    void snap()
+    {
+        QFETCH(double, v);
+        QFETCH(double, snapped);
+        QCOMPARE(correctxy2Coord(v), snapped);
+    }
+
+    // What the writer puts out: texts in the record's forms, the slot's own savemode, demon units
+    // snapped into dx / dy (and only there), gods exact.
+    void writerForms()
+    {
+        GameState g;
+        g.savemode[2] = 1;
+        g.stageno = 2;
+        g.ggold = -5;
+        g.ghei[3] = 5000;
+        g.endx[1] = -32;
+        FieldUnits u;
+        u.god[1] = { 808, 768, true };
+        u.god[2] = { 0, 0, false };
+        u.mons[0] = { 808, 200, true };
+        u.mons[8] = { 992, 992, false };
+        u.mapx = -310;
+        u.mapy = -630;
+        const Values out = toMap(buildSaveRecord(2, g, u));
+        QCOMPARE(out.size(), 222);
+        QCOMPARE(out["savemode"], QString("1"));
+        QCOMPARE(out["stageno"], QString("2"));
+        QCOMPARE(out["ggold"], QString("-5"));
+        QCOMPARE(out["ghei3"], QString("5000"));
+        QCOMPARE(out["endx1"], QString("-32"));
+        QCOMPARE(out["gx1"], QString("808"));
+        QCOMPARE(out["gv1"], QString("True"));
+        QCOMPARE(out["gv2"], QString("False"));
+        QCOMPARE(out["gx2"], QString("0"));
+        QCOMPARE(out["dx0"], QString("800"));
+        QCOMPARE(out["dy0"], QString("192"));
+        QCOMPARE(out["dx8"], QString("992"));
+        QCOMPARE(out["dv8"], QString("False"));
+        QCOMPARE(out["mapx"], QString("-310"));
+        QCOMPARE(g.dx[0], i16(800));
+        QCOMPARE(g.dy[0], i16(192));
+
+        // A fractional or negative-zero position keeps the single-precision text.
+        u.god[1] = { 808.25, -0.0, true };
+        const Values frac = toMap(buildSaveRecord(2, g, u));
+        QCOMPARE(frac["gx1"], QString("808.25"));
+        QCOMPARE(frac["gy1"], QString("0"));
+    }
+
+    // A slot written by the game reads back to exactly what was written.
+    void writtenSlotReadsBackUnchanged()
+    {
+        GameState g;
+        g.savemode[1] = 1;
+        g.stageno = 3;
+        for (int k = 1; k <= 6; ++k) {
+            g.ghp[k] = i16(10 * k);
+            g.gitem[k] = i16(k % 5);
+            g.endx[k] = i16(32 * k);
+            g.endy[k] = -32;
+        }
+        g.gcount = 4;
+        g.daccount = 3;
+        for (int i = 0; i <= 10; ++i)
+            g.dheispeed[i] = i16(350 + i);
+        for (int i = 0; i <= 9; ++i) {
+            g.dendx[i] = 192;
+            g.dendy[i] = 32;
+        }
+        for (int t = 1; t <= 5; ++t)
+            g.mintown[t] = i16(t % 3);
+        FieldUnits u;
+        u.god[4] = { -32, -32, true };
+        u.mons[3] = { 416, 96, true };
+        u.sat = { 832, 32, true };
+        u.mapx = 10;
+        u.mapy = -630;
+        const SaveRecord written = buildSaveRecord(1, g, u);
+        QCOMPARE(readBack(1, toMap(written)), toMap(written));
+    }
+
+    // A slot holding nothing but "savemode=1" loads as the record's defaults.
+    void onlySavemodeReadsAsDefaults()
+    {
+        GameState g;
+        g.stageno = 3;
+        g.gcount = 1;
+        FieldUnits u;
+        u.god[6] = { 64, 64, true };
+        u.mons[5] = { 64, 64, true };
+        u.bel = { 64, 64, true };
+        u.mapx = -630;
+        applySaveRecord(3, lookupIn({ { "savemode", "1" } }), g, u);
+        QCOMPARE(g.savemode[3], i16(1));
+        QCOMPARE(g.stageno, i16(1));
+        QCOMPARE(g.gcount, i16(6));
+        QCOMPARE(g.daccount, i16(15));
+        QCOMPARE(g.ggold, i16(0));
+        for (i16 v : { g.dhp, g.dmhp, g.dstr, g.ddef, g.dint })
+            QCOMPARE(v, i16(100));
+        const int speed[7] = { 0, 800, 300, 1000, 500, 800, 300 };
+        const int carry[7] = { 0, 30, 30, 50, 50, 40, 20 };
+        const int hei[7] = { 0, 3000, 3000, 5000, 5000, 4000, 2000 };
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(g.ghp[k], godstats[std::size_t(k)].hp);
+            QCOMPARE(g.gmhp[k], godstats[std::size_t(k)].hp);
+            QCOMPARE(g.gstr[k], godstats[std::size_t(k)].str);
+            QCOMPARE(g.gdef[k], godstats[std::size_t(k)].def);
+            QCOMPARE(g.gint[k], godstats[std::size_t(k)].intel);
+            QCOMPARE(int(g.gspeed[k]), speed[k]);
+            QCOMPARE(int(g.gcarry[k]), carry[k]);
+            QCOMPARE(int(g.ghei[k]), hei[k]);
+            QCOMPARE(g.gitem[k], i16(0));
+            QCOMPARE(g.gmhei[k], i16(0));
+            QCOMPARE(g.ghstr[k], i16(10));
+            QCOMPARE(g.ghdef[k], i16(10));
+            QCOMPARE(g.endx[k], i16(-32));
+            QCOMPARE(g.endy[k], i16(-32));
+            QCOMPARE(u.god[std::size_t(k)].x, 0.0);
+            QCOMPARE(u.god[std::size_t(k)].y, 0.0);
+            QVERIFY(!u.god[std::size_t(k)].shown);
+        }
+        for (int i = 0; i <= 10; ++i) {
+            QCOMPARE(g.dheispeed[i], i16(500));
+            QCOMPARE(g.dhei[i], i16(2500));
+            QCOMPARE(g.dhstr[i], i16(14));
+            QCOMPARE(g.dhdef[i], i16(14));
+        }
+        for (int i = 0; i <= 9; ++i) {
+            QCOMPARE(u.mons[std::size_t(i)].x, 992.0);
+            QCOMPARE(u.mons[std::size_t(i)].y, 992.0);
+            QVERIFY(!u.mons[std::size_t(i)].shown);
+            QCOMPARE(g.dendx[i], i16(-32));
+            QCOMPARE(g.dendy[i], i16(-32));
+        }
+        for (const FieldUnits::Unit& b : { u.bal, u.bel, u.sat }) {
+            QCOMPARE(b.x, 992.0);
+            QCOMPARE(b.y, 992.0);
+            QVERIFY(!b.shown);
+        }
+        QCOMPARE(u.mapx, 10.0);
+        QCOMPARE(u.mapy, 10.0);
+        for (int t = 1; t <= 5; ++t)
+            QCOMPARE(g.mintown[t], i16(0));
+    }
+
+    // The reader takes the slot's own element of savemode and nothing of the other slots.
+    void savemodeGoesToItsOwnSlot()
+    {
+        GameState g;
+        g.savemode[0] = 1;
+        g.savemode[1] = 0;
+        FieldUnits u;
+        applySaveRecord(2, lookupIn({ { "savemode", "1" } }), g, u);
+        QCOMPARE(g.savemode[0], i16(1));
+        QCOMPARE(g.savemode[1], i16(0));
+        QCOMPARE(g.savemode[2], i16(1));
+        QCOMPARE(slotSavemode(lookupIn({})), i16(0));
+        QCOMPARE(slotSavemode(lookupIn({ { "savemode", "1" } })), i16(1));
+        QCOMPARE(slotSavemode(lookupIn({ { "savemode", "x" } })), i16(0));
+    }
+
+    // Values the game never writes read as the key's default; values it does write are kept.
+    void storedValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("readAs");
+        QTest::newRow("not a number") << "ghp1" << "abc" << "120";
+        QTest::newRow("beyond 16 bits") << "ghp1" << "99999" << "120";
+        QTest::newRow("empty") << "ghp1" << "" << "120";
+        QTest::newRow("trailing junk") << "ggold" << "12x" << "0";
+        QTest::newRow("fraction for an integer") << "ggold" << "1.5" << "0";
+        QTest::newRow("lowest 16-bit value") << "ghp1" << "-32768" << "-32768";
+        QTest::newRow("stage 7") << "stageno" << "7" << "1";
+        QTest::newRow("stage 0") << "stageno" << "0" << "1";
+        QTest::newRow("stage -1") << "stageno" << "-1" << "1";
+        QTest::newRow("stage 3") << "stageno" << "3" << "3";
+        QTest::newRow("view off the grid") << "mapx" << "11" << "10";
+        QTest::newRow("view past the bottom") << "mapy" << "-662" << "10";
+        QTest::newRow("view not a number") << "mapx" << "nan" << "10";
+        QTest::newRow("view at the far corner") << "mapx" << "-630" << "-630";
+        QTest::newRow("shown neither True nor False") << "gv1" << "yes" << "False";
+        QTest::newRow("shown as a number") << "balv" << "1" << "False";
+        QTest::newRow("shown True") << "gv1" << "True" << "True";
+        QTest::newRow("position far off") << "gx1" << "1e30" << "0";
+        QTest::newRow("position infinite") << "gy1" << "inf" << "0";
+        QTest::newRow("position fraction kept") << "gx1" << "808.5" << "808.5";
+        QTest::newRow("boss position far off") << "satx" << "-40000" << "992";
+        QTest::newRow("demon unit off its corner") << "dx0" << "808" << "800";
+        QTest::newRow("demon unit not a number") << "dy0" << "?" << "992";
+        QTest::newRow("destination off the grid") << "endx1" << "100" << "-32";
+        QTest::newRow("destination off the map") << "endy2" << "960" << "-32";
+        QTest::newRow("destination on the last cell") << "endx1" << "928" << "928";
+        QTest::newRow("demon target off the grid") << "dendx4" << "33" << "-32";
+        QTest::newRow("five potions") << "gitem1" << "5" << "0";
+        QTest::newRow("seven gods in the field") << "gcount" << "7" << "6";
+        QTest::newRow("savemode 2") << "savemode" << "2" << "0";
+        QTest::newRow("demon timer of 0 ms") << "dheispeed0" << "0" << "500";
+        QTest::newRow("town count past the units") << "mintown1" << "11" << "0";
+    }
+    void storedValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, readAs);
+        const Values back = readBack(0, { { "savemode", "1" }, { key, stored } });
+        QCOMPARE(back.value(key), readAs);
+    }
+};
+
+QTEST_MAIN(SaveRecordTest)
+#include "test_saverecord.moc"

@@ -1,0 +1,407 @@
+// The slot menu over the real store (a temporary settings folder): saving and loading through the side
+// panel, the load menu's choice of slots, cancel from the field and from the title screen, the raw slot in
+// the INI file, and saves the store refuses.
+#include "app/mainform.h"
+#include "app/startform.h"
+#include "commands/aboutform.h"
+#include "commands/menuform.h"
+#include "platform/cues.h"
+#include "platform/settings.h"
+#include "save/slots.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+using namespace tvr;
+
+namespace {
+
+QList<bool> runningTimers(const MainForm& f)
+{
+    QList<bool> on;
+    for (int k = 1; k <= 16; ++k)
+        on << f.markTimer(k)->enabled();
+    return on;
+}
+
+QList<bool> enabledSlots()
+{
+    QList<bool> on;
+    for (AniButton* b : menuform().get().databutton)
+        on << b->isEnabled();
+    return on;
+}
+
+QMap<QString, QString> recordOf(const MainForm& f)
+{
+    GameState copy = state(); // the writer snaps into dx / dy; keep the real state as it is
+    QMap<QString, QString> m;
+    for (const auto& p : buildSaveRecord(2, copy, fieldUnitsOf(f)))
+        m.insert(p.first, p.second);
+    return m;
+}
+
+// A stage-2 game in play: gods out on the field in every situation the rebuild tells apart, demon units
+// marching, the boss out, the view scrolled.
+MainForm* runningStage2()
+{
+    MainForm* f = test::freshMainForm();
+    GameState& g = state();
+    writeGodstats(g);
+    g.stageno = 2;
+    g.gcount = 4;
+    f->setmap(2);
+    g.mapscroll = 1;
+    auto god = [&](int k, double x, double y, bool shown, int ex, int ey, bool running) {
+        f->god2[std::size_t(k)]->setPos(x, y);
+        f->god2[std::size_t(k)]->setVisible(shown);
+        g.endx[k] = i16(ex);
+        g.endy[k] = i16(ey);
+        f->mtimer[std::size_t(k)]->setEnabled(running);
+    };
+    const double cx = f->gcastle->left(), cy = f->gcastle->top();
+    god(1, 808, 768, true, 288, 768, true);    // walking to a destination
+    god(2, cx, cy, false, -32, -32, false);     // waiting in the castle
+    god(3, -32, -32, true, 416, 416, false);    // beaten, destination kept
+    god(4, 320, 320, true, -32, -32, false);    // standing, no destination
+    god(5, 96, 64, true, 128, 64, true);        // walking
+    god(6, cx, cy, false, 0, 0, false);         // never sent out
+    for (int i = 0; i <= 9; ++i) {
+        const bool inPlay = i <= 7;
+        f->mons[std::size_t(i)]->setVisible(inPlay && i != 7);
+        f->dtimer[std::size_t(i)]->setEnabled(inPlay && i != 7);
+    }
+    f->mons[0]->setPos(808, 200); // between two corners
+    f->mons[1]->setPos(224, 192);
+    f->mons[7]->setPos(320, 64);  // hidden, still
+    f->bel->setPos(832, 32);
+    f->bel->show();
+    f->map->move(-310, -630);
+    g.ggold = 1234;
+    g.daccount = 3;
+    const int towns[6] = { 0, 1, 0, 2, 0, 4 };
+    for (int t = 1; t <= 5; ++t)
+        g.mintown[t] = i16(towns[t]);
+    g.gitem[2] = 3;
+    g.gmhei[4] = 500;
+    g.dhp = 77;
+    return f;
+}
+
+// Makes a folder unchangeable even for root (the test runs as root, so permissions alone block nothing).
+bool setImmutable(const QString& dir, bool on)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+class SlotMenuTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+
+    void pointStoreAt(const QString& dir) { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir); }
+
+private slots:
+    void initTestCase() { env = std::make_unique<test::Environment>(); }
+    void init()
+    {
+        pointStoreAt(env->configDir());
+        QFile::remove(settingsFile(kSaveApp));
+    }
+
+    // Save into DATA 3 from a running stage-2 game, scramble everything, load it back from the side panel.
+    void roundTripThroughASlot()
+    {
+        MainForm* f = runningStage2();
+        GameState& g = state();
+        const QList<bool> runningBefore = runningTimers(*f);
+        QMap<QString, QString> expected = recordOf(*f);
+        for (int k = 1; k <= 6; ++k)
+            expected[QStringLiteral("gspeed%1").arg(k)] = QString::number(gbasewait[std::size_t(k)]);
+        expected["savemode"] = "1";
+        expected["dx0"] = "800";
+        expected["dy0"] = "192";
+        g.gspeed[1] = 1234; // a load puts the base values back whatever the slot holds
+
+        playedCues().clear();
+        QString message;
+        QList<bool> runningWhileOpen;
+        QList<bool> saveSlots;
+        test::whenModal([&] {
+            runningWhileOpen = runningTimers(*f);
+            saveSlots = enabledSlots();
+            menuform().get().databutton[2]->click();
+            message = f->talkword3->text();
+            menuform().get().databutton[4]->click();
+        });
+        f->sideItem(1)->click();
+        QCOMPARE(message, QString("セーブしました"));
+        QCOMPARE(saveSlots, QList<bool>({ true, true, true, true, true }));
+        QCOMPARE(runningWhileOpen, QList<bool>(16, false));
+        QCOMPARE(runningTimers(*f), runningBefore);
+        QCOMPARE(f->talkword3->text(), QString());
+        QVERIFY(!menuform().loaded());
+
+        // Scramble: every keyed value back to the record's defaults, all timers running with stale marks,
+        // a scene step on screen.
+        FieldUnits scrambled = fieldUnitsOf(*f);
+        applySaveRecord(2, [](const QString&, const QString& def) { return def; }, g, scrambled);
+        putFieldUnits(*f, scrambled);
+        for (int k = 1; k <= 16; ++k)
+            f->markTimer(k)->start();
+        g.timerflag[3] = 1;
+        g.ibentwait = 1;
+        g.ibentcount = 5;
+        f->ibentmap->show();
+        f->map->hide();
+
+        QList<bool> loadSlots;
+        test::whenModal([&] {
+            loadSlots = enabledSlots();
+            menuform().get().databutton[2]->click();
+        });
+        f->sideItem(2)->click();
+        QCOMPARE(loadSlots, QList<bool>({ false, false, true, false, true }));
+        QVERIFY(!menuform().loaded());
+
+        const QMap<QString, QString> after = recordOf(*f);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(it.key() + "=" + after.value(it.key()), it.key() + "=" + it.value());
+        QCOMPARE(after.size(), 222);
+        QCOMPARE(f->god2[1]->left(), 808.0);
+        QCOMPARE(f->mons[0]->left(), 800.0);
+        QCOMPARE(f->mons[0]->top(), 192.0);
+        QCOMPARE(f->mons[8]->left(), 992.0);
+        QVERIFY(f->bel->shown());
+        QCOMPARE(f->map->pos(), QPoint(-310, -630));
+        // Running again: exactly the shown gods on the map with a destination and the shown units.
+        QList<bool> expectRunning(16, false);
+        expectRunning[0] = true;  // god 1
+        expectRunning[4] = true;  // god 5
+        for (int i = 0; i <= 6; ++i)
+            expectRunning[6 + i] = true;
+        QCOMPARE(runningTimers(*f), expectRunning);
+        for (int k = 1; k <= 16; ++k)
+            QCOMPARE(g.timerflag[k], i16(0));
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(g.gspeed[k], gbasewait[std::size_t(k)]);
+        QCOMPARE(g.ibentwait, i16(0));
+        QCOMPARE(g.ibentcount, i16(0));
+        QVERIFY(f->ibentmap->isHidden());
+        QVERIFY(!f->map->isHidden());
+        QCOMPARE(g.mapscroll, i16(1));
+        QCOMPARE(f->stagebox->text(), QString("2"));
+        QCOMPARE(playedCues(), QStringList({ "click", "ok", "cancel", "click", "ok" }));
+
+        // The load cleared every mark: closing the about box afterwards starts nothing more.
+        test::whenModal([] { aboutform().get().Command1->click(); });
+        f->sideItem(4)->click();
+        QCOMPARE(runningTimers(*f), expectRunning);
+        aboutform().unload();
+    }
+
+    // The slot as it lies in the INI file: exactly the record's 222 keys, as plain texts.
+    void rawSectionHoldsTheRecord()
+    {
+        MainForm* f = runningStage2();
+        state().datamode = "save";
+        menuform().get().setbutton4();
+        menuform().get().showModeless();
+        menuform().get().databutton[2]->click();
+        menuform().get().databutton[1]->click(); // a second slot from the same opening
+        QCOMPARE(f->talkword3->text(), QString("セーブしました"));
+        menuform().unload();
+
+        QSettings ini(settingsFile(kSaveApp), QSettings::IniFormat);
+        QCOMPARE(ini.childGroups(), QStringList({ "user1", "user2" }));
+        ini.beginGroup("user2");
+        QStringList keys = ini.childKeys();
+        QStringList names = saveKeyNames();
+        keys.sort();
+        names.sort();
+        QCOMPARE(keys, names);
+        const QRegularExpression integer("^-?(0|[1-9][0-9]*)$");
+        for (const QString& k : keys) {
+            const QVariant v = ini.value(k);
+            QCOMPARE(v.typeId(), QMetaType::QString);
+            const bool shownKey = QRegularExpression("^(g|d|bal|bel|sat)v[0-9]*$").match(k).hasMatch();
+            if (shownKey)
+                QVERIFY2(v.toString() == "True" || v.toString() == "False", qPrintable(k));
+            else
+                QVERIFY2(integer.match(v.toString()).hasMatch(), qPrintable(k + "=" + v.toString()));
+        }
+        QFile file(settingsFile(kSaveApp));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char* line : { "savemode=1", "stageno=2", "gx1=808", "gv2=False", "gv1=True", "dx0=800",
+                                  "dv8=False", "mapx=-310", "endx3=416", "ggold=1234", "mintown5=4" })
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(line)),
+                                                      QRegularExpression::MultilineOption)), line);
+    }
+
+    // The load menu offers exactly the slots whose "savemode" reads 1, read from the store at each opening.
+    void loadMenuOffersOnlySavedSlots()
+    {
+        test::freshMainForm();
+        QFile ini(settingsFile(kSaveApp));
+        QDir().mkpath(QFileInfo(ini).path());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[user0]\nsavemode=abc\n[user1]\nsavemode=0\n[user3]\nsavemode=1\n");
+        ini.close();
+        GameState& g = state();
+        g.datamode = "load";
+        menuform().get().setbutton4();
+        QCOMPARE(enabledSlots(), QList<bool>({ false, false, false, true, true }));
+        QCOMPARE(g.savemode[0], i16(0));
+        QCOMPARE(g.savemode[3], i16(1));
+        QCOMPARE(menuform().get().databutton[0]->y(), 10);
+        QCOMPARE(menuform().get().databutton[4]->y(), 110);
+        QVERIFY(menuform().get().Command7->isHidden());
+        menuform().unload();
+
+        g.datamode = "save";
+        menuform().get().setbutton4();
+        QCOMPARE(enabledSlots(), QList<bool>(5, true));
+        menuform().unload();
+
+        QFile::remove(settingsFile(kSaveApp));
+        g.datamode = "load";
+        menuform().get().setbutton4();
+        QCOMPARE(enabledSlots(), QList<bool>({ false, false, false, false, true }));
+        menuform().unload();
+    }
+
+    void cancelFromTheFieldResumesIt()
+    {
+        MainForm* f = runningStage2();
+        const QList<bool> before = runningTimers(*f);
+        f->talkset4("目的地をクリックして下さい", 12, 12);
+        playedCues().clear();
+        test::whenModal([] { menuform().get().databutton[4]->click(); });
+        f->sideItem(2)->click();
+        QCOMPARE(runningTimers(*f), before);
+        QCOMPARE(f->talkword3->text(), QString());
+        QVERIFY(!f->talkword3->isHidden());
+        QCOMPARE(f->talkword3->pos(), QPoint(16, 16));
+        QVERIFY(!menuform().loaded());
+        QCOMPARE(playedCues(), QStringList({ "click", "cancel" }));
+    }
+
+    // Title -> load -> CANCEL brings the title back (nested), and a new game chosen there opens the field.
+    void cancelFromTheTitleShowsItAgain()
+    {
+        MainForm* f = test::freshMainForm();
+        bool titleShownAgain = false;
+        bool menuGone = false;
+        test::whenModal([&] {
+            test::whenModal([&] {
+                titleShownAgain = startform().loaded() && startform().get().isShownModally();
+                menuGone = !menuform().loaded();
+                startform().get().newbuttonClick();
+            });
+            menuform().get().databutton[4]->click();
+        });
+        startform().get().loadbuttonClick();
+        QVERIFY(titleShownAgain);
+        QVERIFY(menuGone);
+        QCOMPARE(state().titleload, i16(0));
+        QVERIFY(!startform().loaded());
+        QVERIFY(f->isVisible());
+        QCOMPARE(state().ghp[1], i16(120)); // the new game ran
+    }
+
+    // Title -> load a slot: the field is rebuilt from the slot and the main window opens on it.
+    void loadFromTheTitle()
+    {
+        QVERIFY(saveSettings(kSaveApp, "user1", { { "savemode", "1" }, { "stageno", "3" }, { "gx1", "416" },
+                                                  { "gy1", "416" }, { "gv1", "True" }, { "endx1", "448" },
+                                                  { "endy1", "416" }, { "mapy", "-310" } }));
+        MainForm* f = test::freshMainForm();
+        test::whenModal([] { menuform().get().databutton[1]->click(); });
+        startform().get().loadbuttonClick();
+        QVERIFY(f->isVisible());
+        QCOMPARE(state().stageno, i16(3));
+        QCOMPARE(state().titleload, i16(0));
+        QVERIFY(f->mtimer[1]->enabled());
+        QCOMPARE(f->map->pos(), QPoint(10, -310));
+        QCOMPARE(f->stagebox->text(), QString("3"));
+    }
+
+    // A save the store refuses says so, marks nothing as saved, and leaves the menu open.
+    void refusedSaveIsNotReportedAsDone()
+    {
+        MainForm* f = runningStage2();
+        QTemporaryDir tmp;
+        const QString notAFolder = tmp.filePath("config-file");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        pointStoreAt(notAFolder); // the store's folder would have to lie inside a plain file
+
+        state().datamode = "save";
+        MenuForm& menu = menuform().get();
+        menu.setbutton4();
+        menu.showModeless();
+        menu.databutton[0]->click();
+        QVERIFY(f->talkword3->text() != QString("セーブしました"));
+        QCOMPARE(f->talkword3->text(), QString("セーブできませんでした"));
+        QCOMPARE(state().savemode[0], i16(0));
+        QVERIFY(menuform().loaded());
+        QCOMPARE(getSetting(kSaveApp, "user0", "savemode", "0"), QString("0"));
+        menuform().unload();
+    }
+
+    // A refused save over a slot that holds a game leaves every key of the old save in place.
+    void refusedRewriteKeepsTheOldSlot()
+    {
+        MainForm* f = runningStage2();
+        QVERIFY(writeSlot(0));
+        const QString folder = QFileInfo(settingsFile(kSaveApp)).path();
+        if (!setImmutable(folder, true))
+            QSKIP("this file system cannot make a folder unchangeable");
+        struct Thaw {
+            QString dir;
+            ~Thaw() { setImmutable(dir, false); }
+        } thaw { folder };
+
+        state().ggold = 999;
+        f->god2[1]->setPos(32, 32);
+        state().datamode = "save";
+        menuform().get().setbutton4();
+        menuform().get().showModeless();
+        menuform().get().databutton[0]->click();
+        QCOMPARE(f->talkword3->text(), QString("セーブできませんでした"));
+        menuform().unload();
+
+        QCOMPARE(getSetting(kSaveApp, "user0", "ggold", "?"), QString("1234"));
+        QCOMPARE(getSetting(kSaveApp, "user0", "gx1", "?"), QString("808"));
+        setImmutable(folder, false);
+        QSettings fresh(settingsFile(kSaveApp), QSettings::IniFormat);
+        QCOMPARE(fresh.value("user0/ggold").toString(), QString("1234"));
+        QCOMPARE(fresh.value("user0/gx1").toString(), QString("808"));
+    }
+};
+
+QTEST_MAIN(SlotMenuTest)
+#include "test_slotmenu.moc"
