@@ -460,9 +460,15 @@ QImage forest(int kind)
 QImage highPeak(bool twin)
 {
     QImage t = newImage(T, T, Qt::black);
+    fillGrass(t);
+    // a stony apron round the foot of the peak, fading into the grass
     for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            t.setPixelColor(x, y, y > 22 ? mix(rockAt(x, y), grassAt(x, y), (y - 22) / 9.0) : rockAt(x, y));
+        for (int x = 0; x < T; ++x) {
+            const double dx = (x - 16) / 15.0, dy = (y - 24) / 8.0;
+            const double d = dx * dx + dy * dy + (tnoise(x, y, 4, 311, 2) - 0.5) * 0.6;
+            if (d < 1.0)
+                t.setPixelColor(x, y, mix(rockAt(x, y), grassAt(x, y), std::clamp(d * 1.4 - 0.4, 0.0, 1.0)));
+        }
     if (twin) {
         drawPeak(t, {10, 2, 10, 25}, true, true, 301);
         drawPeak(t, {23, 6, 9, 28}, true, true, 302);

@@ -1,0 +1,195 @@
+// The pictures and stage maps the build puts beside the program: every file the game names is there
+// at the size the windows are laid out for, the bitmaps are 24-bit, the portraits' masks match their
+// pictures (the XOR composition garbles the panel otherwise), and each stage's castles and towns
+// stand on castle/town ground.
+#include <QtTest>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+namespace {
+
+QString buildDir()
+{
+    const QString env = qEnvironmentVariable("TVR_BUILD_DIR");
+    return env.isEmpty() ? QCoreApplication::applicationDirPath() : env;
+}
+
+QString path(const QString& rel) { return buildDir() + QLatin1Char('/') + rel; }
+
+int bmpBitCount(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(30);
+    if (head.size() < 30 || !head.startsWith("BM"))
+        return -1;
+    return quint8(head[28]) | (quint8(head[29]) << 8);
+}
+
+QList<int> readStage(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<int> v;
+    for (const QString& s : QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
+        v << s.toInt();
+    return v;
+}
+
+const char* const kGods[] = {"elore", "dish", "gaea", "iguna", "nal", "gal"};
+
+} // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesHaveTheirSizes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        auto row = [](const QString& f, int w, int h) { QTest::newRow(qPrintable(f)) << f << QSize(w, h); };
+        row("map/fieldchip1.bmp", 320, 160);
+        row("map/castle1.bmp", 320, 320);
+        row("map/black.bmp", 320, 320);
+        for (const char* g : kGods) {
+            row(QStringLiteral("visual/%1dis.bmp").arg(QLatin1String(g)), 360, 390);
+            for (int pose = 1; pose <= 4; ++pose)
+                row(QStringLiteral("ui/%1_%2.png").arg(QLatin1String(g)).arg(pose), 32, 32);
+        }
+        row("ui/title.png", 300, 270);
+        for (const char* b : {"new", "load", "end"})
+            for (int s = 1; s <= 2; ++s)
+                row(QStringLiteral("ui/%1_%2.png").arg(QLatin1String(b)).arg(s), 173, 29);
+        for (const char* m : {"msave", "mload", "mhelp", "mabout", "mend"})
+            for (int s = 1; s <= 3; ++s)
+                row(QStringLiteral("ui/%1_%2.png").arg(QLatin1String(m)).arg(s), 116, 28);
+        row("ui/sidebox.png", 200, 410);
+        row("ui/sidetitle.png", 175, 112);
+        row("ui/strip_top.png", 329, 10);
+        row("ui/strip_left.png", 10, 320);
+        row("ui/strip_right.png", 10, 329);
+        row("ui/msgpanel.png", 339, 81);
+        row("ui/menuform.png", 104, 145);
+        row("ui/menuform2.png", 105, 145);
+        row("ui/shopform.png", 105, 145);
+        row("ui/selectform.png", 212, 52);
+        row("ui/heiform.png", 380, 37);
+        row("ui/buyform.png", 380, 37);
+        row("ui/aboutform.png", 300, 270);
+        for (const char* s : {"bald_1", "bald_2", "belz_1", "sata_1", "bal", "bel", "sat", "mons", "gcastle",
+                              "dcastle", "town", "potion", "soldier", "gold"})
+            row(QStringLiteral("ui/%1.png").arg(QLatin1String(s)), 32, 32);
+    }
+    void picturesHaveTheirSizes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        const QImage img(path(file));
+        QVERIFY2(!img.isNull(), qPrintable(file + QStringLiteral(" is missing or unreadable")));
+        QCOMPARE(img.size(), size);
+        if (file.endsWith(QLatin1String(".bmp")))
+            QCOMPARE(bmpBitCount(path(file)), 24);
+    }
+
+    // Sprites stand on the map tiles: their ground must be transparent and their figure solid.
+    void spritesAreCutOut_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* g : kGods)
+            for (int pose = 1; pose <= 4; ++pose)
+                QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(g)).arg(pose)))
+                    << QStringLiteral("ui/%1_%2.png").arg(QLatin1String(g)).arg(pose);
+        for (const char* s : {"bal", "bel", "sat", "mons", "gcastle", "dcastle", "town", "potion"})
+            QTest::newRow(s) << QStringLiteral("ui/%1.png").arg(QLatin1String(s));
+    }
+    void spritesAreCutOut()
+    {
+        QFETCH(QString, file);
+        const QImage img = QImage(path(file)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!img.isNull());
+        QCOMPARE(qAlpha(img.pixel(0, 31)), 0);
+        QCOMPARE(qAlpha(img.pixel(31, 31)), 0);
+        int solid = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                solid += qAlpha(img.pixel(x, y)) == 255;
+        QVERIFY2(solid > 150, qPrintable(QStringLiteral("%1 has only %2 solid pixels").arg(file).arg(solid)));
+    }
+
+    void portraitMaskMatchesPicture_data()
+    {
+        QTest::addColumn<QString>("god");
+        for (const char* g : kGods)
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+    void portraitMaskMatchesPicture()
+    {
+        QFETCH(QString, god);
+        const QImage img = QImage(path(QStringLiteral("visual/%1dis.bmp").arg(god))).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(img.size(), QSize(360, 390));
+        int figure = 0;
+        for (int y = 0; y < 390; ++y)
+            for (int x = 0; x < 180; ++x) {
+                const QRgb pic = img.pixel(x, y), mask = img.pixel(x + 180, y);
+                const bool black = (mask & 0xFFFFFF) == 0, white = (mask & 0xFFFFFF) == 0xFFFFFF;
+                QVERIFY2(black || white, qPrintable(QStringLiteral("mask not two-tone at %1,%2").arg(x).arg(y)));
+                if (white)
+                    QVERIFY2((pic & 0xFFFFFF) == 0xFFFFFF, qPrintable(QStringLiteral("picture not white outside the figure at %1,%2").arg(x).arg(y)));
+                figure += black;
+            }
+        QVERIFY2(figure > 180 * 390 / 4, "the figure covers too little of the portrait");
+    }
+
+    // White text is written on the message panel at (12, 12): the panel must be dark there.
+    void messagePanelIsDark()
+    {
+        const QImage img = QImage(path(QStringLiteral("ui/msgpanel.png"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!img.isNull());
+        double sum = 0;
+        int n = 0;
+        for (int y = 12; y < 70; ++y)
+            for (int x = 12; x < 320; ++x, ++n)
+                sum += qGray(img.pixel(x, y));
+        QVERIFY(sum / n < 60);
+    }
+
+    void stagesPutCastlesAndTownsOnTheirGround_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QList<QPoint>>("towns");
+        QTest::addColumn<QPoint>("gcastle");
+        QTest::addColumn<QPoint>("dcastle");
+        QTest::newRow("stage 1") << 1 << QList<QPoint>{{7, 6}, {25, 6}, {6, 17}, {13, 26}, {24, 16}} << QPoint(6, 1) << QPoint(25, 25);
+        QTest::newRow("stage 2") << 2 << QList<QPoint>{{9, 24}, {27, 25}, {22, 17}, {3, 4}, {25, 7}} << QPoint(2, 24) << QPoint(26, 1);
+        QTest::newRow("stage 3") << 3 << QList<QPoint>{{6, 28}, {27, 26}, {6, 19}, {16, 20}, {3, 10}} << QPoint(26, 2) << QPoint(2, 27);
+    }
+    void stagesPutCastlesAndTownsOnTheirGround()
+    {
+        QFETCH(int, stage);
+        QFETCH(QList<QPoint>, towns);
+        QFETCH(QPoint, gcastle);
+        QFETCH(QPoint, dcastle);
+        const QList<int> kinds = readStage(path(QStringLiteral("map/stage%1.dat").arg(stage)));
+        QCOMPARE(kinds.size(), 900);
+        for (int k : kinds)
+            QVERIFY(k >= 1 && k <= 37);
+        auto at = [&](QPoint c) { return kinds[c.x() + c.y() * 30]; };
+        QCOMPARE(at(gcastle), 36);
+        QCOMPARE(at(dcastle), 35);
+        for (QPoint t : towns)
+            QCOMPARE(at(t), 37);
+        // castle/town ground is used for nothing else
+        int ground = 0;
+        for (int k : kinds)
+            ground += k >= 35;
+        QCOMPARE(ground, 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(AssetsTest)
+#include "test_assets.moc"
