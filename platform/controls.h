@@ -41,6 +41,7 @@ public:
 
     int left() const { return x(); }
     int top() const { return y(); }
+    bool shown() const { return !isHidden(); }
     void setLeft(int v) { move(v, y()); }
     void setTop(int v) { move(x(), v); }
 
@@ -109,6 +110,7 @@ public:
     Label(QWidget* parent, int x, int y, int w, int h, const QString& text = QString());
 
     QString text() const { return m_text; }
+    bool shown() const { return !isHidden(); }
     void setText(const QString& t);
     void setAutoSize(bool on);
     void setColor(const QColor& c);
@@ -160,6 +162,7 @@ class RoundBox : public QWidget {
 public:
     RoundBox(QWidget* parent, int x, int y, int w, int h);
     void setColors(const QColor& fill, const QColor& line);
+    bool shown() const { return !isHidden(); }
     void setGeometryPx(int x, int y, int w, int h) { setGeometry(x, y, w, h); }
 
 protected:
@@ -178,6 +181,7 @@ public:
     AniButton(QWidget* parent, int x, int y, int w, int h, const QString& caption);
 
     QString caption() const { return m_caption; }
+    bool shown() const { return !isHidden(); }
     void setCaption(const QString& c);
     void setTopPx(int top) { move(x(), top); }
     void setLeftPx(int left) { move(left, y()); }

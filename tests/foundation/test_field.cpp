@@ -1,0 +1,253 @@
+// The field screen's own rules: cells and terrain, the neighbour flags at the map's edges, pausing and
+// resuming the movement timers, the key handler's three tests, and the portrait's composition.
+#include "app/mainform.h"
+#include "movement/terrain.h"
+#include "platform/pictures.h"
+#include "platform/program.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+
+#include <QtTest>
+
+using namespace tvr;
+
+class FieldTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+    MainForm* f = nullptr;
+
+private slots:
+    void initTestCase() { env = std::make_unique<test::Environment>(); }
+    void init() { f = test::freshMainForm(); }
+
+    void cellOfAPoint_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("sx");
+        QTest::addColumn<int>("sy");
+        QTest::newRow("origin") << 0 << 0 << 1 << 0 << 0;
+        QTest::newRow("last cell") << 928 << 928 << 900 << 928 << 928;
+        QTest::newRow("inside a cell") << 40 << 70 << 62 << 32 << 64;
+        QTest::newRow("slightly negative snaps toward zero") << -8 << -8 << 1 << 0 << 0;
+        QTest::newRow("beaten god's place") << -32 << -32 << -30 << -32 << -32;
+        QTest::newRow("parked") << 992 << 992 << 962 << 992 << 992;
+    }
+    void cellOfAPoint()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, cell);
+        QFETCH(int, sx);
+        QFETCH(int, sy);
+        QCOMPARE(getchipindex(x, y), cell);
+        QCOMPARE(x, sx);
+        QCOMPARE(y, sy);
+    }
+
+    void terrainDelay_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("delay");
+        const int table[][2] = { { 1, 0 }, { 3, 0 }, { 4, 5000 }, { 12, 5000 }, { 13, 0 }, { 14, 0 }, { 15, 5000 },
+            { 16, 5000 }, { 17, 1000 }, { 22, 1000 }, { 23, 5000 }, { 24, 5000 }, { 25, 1000 }, { 26, 5000 },
+            { 27, 0 }, { 32, 0 }, { 33, 1000 }, { 34, 500 }, { 35, 0 }, { 37, 0 }, { 38, 0 }, { 0, 0 } };
+        for (auto& row : table)
+            QTest::addRow("kind %d", row[0]) << row[0] << row[1];
+    }
+    void terrainDelay()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, delay);
+        QCOMPARE(chipwait(kind), delay);
+    }
+
+    void neighboursAtTheEdges_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("flags"); // up down left right
+        QTest::newRow("top-left corner") << 1 << "0101";
+        QTest::newRow("top-right corner") << 30 << "0110";
+        QTest::newRow("bottom-left corner") << 871 << "1001";
+        QTest::newRow("bottom-right corner") << 900 << "1010";
+        QTest::newRow("inside") << 62 << "1111";
+    }
+    void neighboursAtTheEdges()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, flags);
+        GameState& g = state();
+        g.mapchip.fill(1);
+        moveenabled(g, cell, 1);
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.upok).arg(g.downok).arg(g.leftok).arg(g.rightok), flags);
+        moveenabled2(g, cell, 0);
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.dupok).arg(g.ddownok).arg(g.dleftok).arg(g.drightok), flags);
+    }
+
+    void flagsAreSharedPerSide()
+    {
+        GameState& g = state();
+        g.mapchip.fill(1);
+        g.mapchip[62] = 4;
+        g.mapchip[1] = 34;
+        moveenabled(g, 62, 1);
+        QCOMPARE(int(g.gwait[1]), 5000);
+        moveenabled(g, 1, 2); // another god's cell: god 1's delay stays, the flags are replaced
+        QCOMPARE(int(g.gwait[1]), 5000);
+        QCOMPARE(int(g.gwait[2]), 500);
+        QCOMPARE(int(g.upok), 0);
+        g.dupok = 1;
+        moveenabled(g, 62, 3);
+        QCOMPARE(int(g.dupok), 1); // the demons' flags are their own
+        // A neighbour that holds no terrain kind leaves its flag as it was; cells off the map change nothing.
+        g.mapchip[32] = 0;
+        g.upok = 0;
+        moveenabled(g, 62, 1);
+        QCOMPARE(int(g.upok), 0);
+        g.gwait[5] = 77;
+        moveenabled(g, -30, 5);
+        moveenabled(g, 901, 5);
+        QCOMPARE(int(g.gwait[5]), 77);
+    }
+
+    void pauseAndResumeMarks()
+    {
+        GameState& g = state();
+        f->mtimer[2]->start();
+        f->dtimer[0]->start();
+        f->dtimer[9]->start();
+        f->stoptimer();
+        QVERIFY(!f->mtimer[2]->enabled() && !f->dtimer[0]->enabled() && !f->dtimer[9]->enabled());
+        QCOMPARE(int(g.timerflag[2]), 1);
+        QCOMPARE(int(g.timerflag[7]), 1);
+        QCOMPARE(int(g.timerflag[16]), 1);
+        QCOMPARE(int(g.timerflag[1]), 0);
+        // A second pause marks nothing new; a timer started in between keeps running through the resume.
+        f->stoptimer();
+        f->mtimer[5]->start();
+        f->settimer();
+        QVERIFY(f->mtimer[2]->enabled() && f->mtimer[5]->enabled() && f->dtimer[0]->enabled() && f->dtimer[9]->enabled());
+        QVERIFY(!f->mtimer[1]->enabled());
+        for (int k = 1; k <= 20; ++k)
+            QCOMPARE(int(g.timerflag[k]), 0);
+        // A timer stopped on its own (arrival) is not restarted by the next resume.
+        f->stoptimer();
+        f->mtimer[2]->stop();
+        g.timerflag[2] = 0;
+        f->settimer();
+        QVERIFY(!f->mtimer[2]->enabled());
+    }
+
+    void scrollingKeys_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("up at the top") << QPoint(10, 10) << 38 << QPoint(10, 10);
+        QTest::newRow("left at the left") << QPoint(10, 10) << 37 << QPoint(10, 10);
+        QTest::newRow("down") << QPoint(10, 10) << 40 << QPoint(10, -22);
+        QTest::newRow("right") << QPoint(10, 10) << 39 << QPoint(-22, 10);
+        QTest::newRow("down at the bottom") << QPoint(10, -630) << 40 << QPoint(10, -630);
+        QTest::newRow("right at the right") << QPoint(-630, 10) << 39 << QPoint(-630, 10);
+        QTest::newRow("up from the bottom") << QPoint(10, -630) << 38 << QPoint(10, -598);
+        QTest::newRow("other key") << QPoint(-310, -310) << 65 << QPoint(-310, -310);
+    }
+    void scrollingKeys()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(int, key);
+        QFETCH(QPoint, to);
+        state().mapscroll = 1;
+        f->map->move(from);
+        f->keyDown(key);
+        QCOMPARE(f->map->pos(), to);
+        state().mapscroll = 0; // not live: nothing scrolls
+        f->keyDown(key == 40 ? 38 : 40);
+        QCOMPARE(f->map->pos(), to);
+    }
+
+    void twentyStepsReachTheBottom()
+    {
+        state().mapscroll = 1;
+        f->map->move(10, 10);
+        for (int i = 0; i < 25; ++i)
+            f->keyDown(40);
+        QCOMPARE(f->map->top(), -630);
+    }
+
+    void stripsAndClicksForwardKeys()
+    {
+        GameState& g = state();
+        g.mapscroll = 1;
+        f->map->move(-310, -310);
+        f->show();
+        QTest::mouseMove(f->Picture4, QPoint(5, 100));
+        QCOMPARE(f->map->left(), -342);
+        QTest::mouseMove(f->Picture1, QPoint(5, 100));
+        QCOMPARE(f->map->left(), -310);
+        QTest::mouseMove(f->Picture2, QPoint(100, 5));
+        QCOMPARE(f->map->top(), -278);
+        QTest::mouseMove(f->Picture5, QPoint(100, 40));
+        QCOMPARE(f->map->top(), -310);
+        // Clicks on the frames, the event picture and the bare window stand for Enter: they advance a scene
+        // that waits (the scene itself is not needed to see the counter move).
+        g.ibentno = 0;
+        for (QWidget* w : std::initializer_list<QWidget*> { f->Frame1, f->Frame4, f->ibentmap }) {
+            g.ibentwait = 1;
+            const int before = g.ibentcount;
+            w->show();
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+            QCOMPARE(int(g.ibentcount), before + 1);
+            QCOMPARE(int(g.ibentwait), 0);
+        }
+        g.ibentwait = 1;
+        QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(534, 408));
+        QCOMPARE(int(g.ibentwait), 0);
+    }
+
+    void messagePanel()
+    {
+        f->talkset4(QStringLiteral("目的地をクリックして下さい"), 12, 12);
+        QVERIFY(f->talkword3->shown());
+        QCOMPARE(f->talkword3->pos(), QPoint(12, 12));
+        f->talkset4(QString(), 16, 16);
+        QVERIFY(f->talkword3->shown());
+        QCOMPARE(f->talkword3->text(), QString());
+        f->bigchara->show();
+        f->talkbox->show();
+        f->huki3->show();
+        f->allclear();
+        QVERIFY(!f->talkword3->shown() && !f->bigchara->shown() && !f->talkbox->shown() && !f->huki3->shown());
+    }
+
+    // The portrait: the figure where its mask is black, the side panel's own picture everywhere else.
+    void portraitStandsOverThePanel()
+    {
+        f->show();
+        f->visualset1(QStringLiteral("elore"));
+        QVERIFY(f->bigchara->shown());
+        const QImage sheet = loadPicture(QStringLiteral("\\visual\\eloredis.bmp"))->convertToFormat(QImage::Format_RGB32);
+        f->bigchara->hide();
+        const QImage panel = f->sidebox->grab(QRect(10, 10, 180, 390)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = f->bigchara->image();
+        int figure = 0, ground = 0;
+        for (int y = 0; y < 390; y += 3) {
+            for (int x = 0; x < 180; x += 3) {
+                const bool isFigure = (sheet.pixel(180 + x, y) & 0xffffff) == 0;
+                if (isFigure) {
+                    ++figure;
+                    QCOMPARE(shown.pixel(x, y), sheet.pixel(x, y));
+                } else if ((sheet.pixel(x, y) & 0xffffff) == 0xffffff && (sheet.pixel(180 + x, y) & 0xffffff) == 0xffffff) {
+                    ++ground;
+                    QCOMPARE(shown.pixel(x, y), panel.pixel(x, y));
+                }
+            }
+        }
+        QVERIFY(figure > 500);
+        QVERIFY(ground > 500);
+    }
+};
+
+QTEST_MAIN(FieldTest)
+#include "test_field.moc"

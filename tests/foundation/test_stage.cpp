@@ -1,0 +1,288 @@
+// Building a stage: the stage file reader, the tile table, the set-up of each stage with its draws in order,
+// and the rebuild after a load with its timer rules.
+#include "app/mainform.h"
+#include "field/stagesetup.h"
+#include "movement/terrain.h"
+#include "platform/program.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace tvr;
+
+namespace {
+QByteArray kinds(int count, const char* sep = ",")
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out += sep;
+        out += QByteArray::number(i % 37 + 1);
+    }
+    return out;
+}
+
+std::deque<double> stageDraws(double m, double sign, double troop)
+{
+    std::deque<double> d;
+    for (int i = 0; i <= 10; ++i) {
+        d.push_back(m);
+        d.push_back(sign);
+        d.push_back(troop);
+    }
+    return d;
+}
+} // namespace
+
+class StageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+    MainForm* f = nullptr;
+
+    void build(int stage)
+    {
+        state().stageno = i16(stage);
+        writeGodstats(state());
+        f->setmap(stage);
+    }
+
+private slots:
+    void initTestCase() { env = std::make_unique<test::Environment>(); }
+    void init() { f = test::freshMainForm(); }
+
+    void stageFileReader_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("kind900");
+        QTest::newRow("commas") << kinds(900) << true << 900 % 37;
+        QTest::newRow("mixed separators") << QByteArray("1, 2\n3\r\n 4,,5\t") + kinds(895, " \n") << true << 895 % 37;
+        QTest::newRow("values past the 900th are not read") << kinds(900) + ",x,y,7" << true << 900 % 37;
+        QTest::newRow("kind above 37 is kept") << QByteArray("40 ") + kinds(899) << true << 899 % 37;
+        QTest::newRow("too few values") << kinds(899) << false << 0;
+        QTest::newRow("not a number") << QByteArray("1,2,abc,") + kinds(897) << false << 0;
+        QTest::newRow("fraction") << QByteArray("1.5,") + kinds(899) << false << 0;
+        QTest::newRow("past 16 bits") << QByteArray("70000,") + kinds(899) << false << 0;
+        QTest::newRow("empty") << QByteArray() << false << 0;
+    }
+    void stageFileReader()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QFETCH(int, kind900);
+        QString error;
+        const auto r = parseStageFile(text, &error);
+        QCOMPARE(r.has_value(), ok);
+        if (ok)
+            QCOMPARE(int((*r)[899]), kind900 == 0 ? 37 : kind900);
+        else
+            QVERIFY(!error.isEmpty());
+    }
+
+    void tileTable_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("1") << 1 << QRect(0, 0, 32, 32);
+        QTest::newRow("10") << 10 << QRect(288, 0, 32, 32);
+        QTest::newRow("11") << 11 << QRect(0, 32, 32, 32);
+        QTest::newRow("16") << 16 << QRect(160, 32, 32, 32);
+        QTest::newRow("17") << 17 << QRect(0, 64, 32, 32);
+        QTest::newRow("26") << 26 << QRect(288, 64, 32, 32);
+        QTest::newRow("27") << 27 << QRect(0, 96, 32, 32);
+        QTest::newRow("32") << 32 << QRect(160, 96, 32, 32);
+        QTest::newRow("33") << 33 << QRect(0, 128, 32, 32);
+        QTest::newRow("37") << 37 << QRect(128, 128, 32, 32);
+        QTest::newRow("above 37 uses kind 1") << 38 << QRect(0, 0, 32, 32);
+    }
+    void tileTable()
+    {
+        QFETCH(int, kind);
+        QFETCH(QRect, rect);
+        QCOMPARE(tileRect(kind), rect);
+    }
+
+    void stageSetupDrawsInOrder_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<double>("m");
+        QTest::addColumn<double>("sign");
+        QTest::addColumn<double>("troop");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("hei");
+        // m = floor(r * S) + 1, negative when floor(r * 2) + 1 is 2; troops B + t.
+        QTest::newRow("stage 1 fast") << 1 << 0.999 << 0.0 << 0.0 << 600 << 2500;
+        QTest::newRow("stage 1 slow") << 1 << 0.0 << 0.5 << 0.999 << 399 << 3499;
+        QTest::newRow("stage 2") << 2 << 0.5 << 0.7 << 0.25 << 324 << 3750;
+        QTest::newRow("stage 3") << 3 << 0.999 << 0.9 << 0.0 << 300 << 3500;
+        QTest::newRow("stage 3 high") << 3 << 0.0 << 0.1 << 0.999 << 401 << 4499;
+    }
+    void stageSetupDrawsInOrder()
+    {
+        QFETCH(int, stage);
+        QFETCH(double, m);
+        QFETCH(double, sign);
+        QFETCH(double, troop);
+        QFETCH(int, speed);
+        QFETCH(int, hei);
+        test::ScriptedDraws draws(stageDraws(m, sign, troop));
+        build(stage);
+        QCOMPARE(draws.mismatch(), QString());
+        const GameState& g = state();
+        for (int i = 0; i <= 10; ++i) {
+            QCOMPARE(int(g.dheispeed[i]), speed);
+            QCOMPARE(int(g.dhei[i]), hei);
+            QCOMPARE(int(g.dhstr[i]), 14);
+            QCOMPARE(int(g.dhdef[i]), 14);
+        }
+    }
+
+    void stageSetupPlacesEverything_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QPoint>("view");
+        QTest::addColumn<int>("inPlay");
+        QTest::addColumn<int>("daccount");
+        QTest::newRow("1") << 1 << QPoint(10, 10) << 6 << 20;
+        QTest::newRow("2") << 2 << QPoint(10, -630) << 8 << 25;
+        QTest::newRow("3") << 3 << QPoint(-630, 10) << 10 << 30;
+    }
+    void stageSetupPlacesEverything()
+    {
+        QFETCH(int, stage);
+        QFETCH(QPoint, view);
+        QFETCH(int, inPlay);
+        QFETCH(int, daccount);
+        state().timerflag[3] = 1;
+        state().timerflag[9] = 1;
+        build(stage);
+        const GameState& g = state();
+        const StageSetup& s = *stagesetup(stage);
+        QCOMPARE(f->map->pos(), view);
+        QVERIFY(f->map->shown());
+        QVERIFY(!f->ibentmap->shown());
+        QCOMPARE(int(g.daccount), daccount);
+        QCOMPARE(f->stagebox->text(), QString::number(stage));
+        QCOMPARE(QPointF(f->gcastle->left(), f->gcastle->top()), QPointF(s.gcastle));
+        QCOMPARE(QPointF(f->dcastle->left(), f->dcastle->top()), QPointF(s.dcastle));
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(QPointF(f->god2[k]->left(), f->god2[k]->top()), QPointF(s.gcastle));
+            QVERIFY(!f->god2[k]->shown());
+            QCOMPARE(int(g.timerflag[k]), 0);
+        }
+        QCOMPARE(int(g.timerflag[9]), 1); // demon marks are not the stage's to clear
+        for (int i = 0; i <= 9; ++i) {
+            const bool plays = i < inPlay;
+            QCOMPARE(f->dtimer[i]->enabled(), plays);
+            QCOMPARE(QPointF(f->mons[i]->left(), f->mons[i]->top()),
+                     plays ? QPointF(s.dcastle) : QPointF(kParked, kParked));
+        }
+        for (Sprite* b : { f->bal, f->bel, f->sat })
+            QCOMPARE(QPointF(b->left(), b->top()), QPointF(kParked, kParked));
+        // First targets: 0 and 9 the castle, 1..5 their towns, 6..8 towns 1..3.
+        QCOMPARE(QPoint(g.dendx[0], g.dendy[0]), s.gcastle);
+        QCOMPARE(QPoint(g.dendx[9], g.dendy[9]), s.gcastle);
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(QPoint(g.dendx[i], g.dendy[i]), s.town[i]);
+        for (int i = 6; i <= 8; ++i)
+            QCOMPARE(QPoint(g.dendx[i], g.dendy[i]), s.town[i - 5]);
+    }
+
+    // The stage maps we ship: castles and towns stand on castle or town ground, and every cell is a kind.
+    void shippedStagesAreSound()
+    {
+        for (int stage = 1; stage <= 3; ++stage) {
+            QFile file(dataPath(QStringLiteral("\\map\\stage%1.dat").arg(stage)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QString error;
+            const auto k = parseStageFile(file.readAll(), &error);
+            QVERIFY2(k, qPrintable(error));
+            const StageSetup& s = *stagesetup(stage);
+            auto kindAt = [&](QPoint p) { return int((*k)[std::size_t(p.x() / 32 + p.y() / 32 * 30)]); };
+            QList<QPoint> places { s.gcastle, s.dcastle };
+            for (int n = 1; n <= 5; ++n)
+                places << s.town[n];
+            for (QPoint p : places)
+                QVERIFY2(kindAt(p) >= 35 && kindAt(p) <= 37, qPrintable(QStringLiteral("stage %1 at %2,%3: kind %4")
+                                                                           .arg(stage).arg(p.x()).arg(p.y()).arg(kindAt(p))));
+            for (i16 v : *k)
+                QVERIFY(v >= 1 && v <= 37);
+        }
+    }
+
+    void rebuildAfterLoadRestartsWhatTheGameShows()
+    {
+        build(1);
+        GameState& g = state();
+        for (int i = 0; i <= 9; ++i)
+            f->dtimer[i]->stop();
+        // God 1 shown with a destination, god 2 shown without, god 3 hidden with one, god 4 beaten off the
+        // map with its destination kept; unit 2 shown, unit 3 hidden.
+        f->god2[1]->show();
+        g.endx[1] = 64;
+        f->god2[2]->show();
+        g.endx[2] = -32;
+        f->mtimer[2]->start();
+        g.endx[3] = 96;
+        f->god2[4]->show();
+        f->god2[4]->setPos(-32, -32);
+        g.endx[4] = 128;
+        f->mons[2]->show();
+        f->mons[3]->hide();
+        for (int k = 1; k <= 16; ++k)
+            g.timerflag[k] = 1;
+        g.mapscroll = 0;
+        g.menulock[1] = 1;
+        f->map->move(-310, -118);
+        f->setmap2(1);
+        QVERIFY(f->mtimer[1]->enabled());
+        QVERIFY(!f->mtimer[2]->enabled());
+        QVERIFY(!f->mtimer[3]->enabled());
+        QVERIFY(!f->mtimer[4]->enabled());
+        QVERIFY(f->dtimer[2]->enabled());
+        QVERIFY(!f->dtimer[3]->enabled());
+        for (int k = 1; k <= 16; ++k)
+            QCOMPARE(int(g.timerflag[k]), 0);
+        QCOMPARE(f->map->pos(), QPoint(-310, -118)); // the loaded view stands
+        QCOMPARE(int(g.mapscroll), 1);
+        QCOMPARE(int(g.menulock[1]), 0);
+        QCOMPARE(f->sideItem(1)->picture().cacheKey(), f->sideFace(1, 1).cacheKey());
+        QVERIFY(f->gcastle->shown() && f->dcastle->shown() && f->town[5]->shown());
+    }
+
+    // A stage that cannot be read is reported with its file and never half built.
+    void badStageFileEndsCleanly()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("map"));
+        QFile::copy(dataPath(QStringLiteral("map/fieldchip1.bmp")), dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QFile bad(dir.filePath(QStringLiteral("map/stage1.dat")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(kinds(500));
+        bad.close();
+        const QString old = programFolder();
+        setProgramFolder(dir.path());
+        const int before = env->endRequests();
+        state().stageno = 1;
+        f->setmap(1);
+        setProgramFolder(old);
+        QCOMPARE(env->endRequests(), before + 1);
+        QVERIFY(reportedDataErrors().join('\n').contains(QStringLiteral("stage1.dat")));
+        QVERIFY(!f->map->shown());
+        QVERIFY(!f->gcastle->shown());
+        QVERIFY(!f->dtimer[0]->enabled());
+    }
+
+    void stageOutsideOneToThreeNamesNoFile()
+    {
+        const int before = env->endRequests();
+        f->setmap2(4);
+        QCOMPARE(env->endRequests(), before + 1);
+        QVERIFY(!reportedDataErrors().join('\n').contains(QStringLiteral("stage4.dat")));
+    }
+};
+
+QTEST_MAIN(StageTest)
+#include "test_stage.moc"

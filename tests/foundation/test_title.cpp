@@ -1,0 +1,118 @@
+// The title screen and the program's start: the buttons' focus and keys, a new game's starting values,
+// and the whole road from the title screen to the stage 1 field.
+#include "app/mainform.h"
+#include "app/startform.h"
+#include "platform/cues.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace tvr;
+
+class TitleTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+    MainForm* f = nullptr;
+
+    QString lit(const StartForm& s)
+    {
+        return QStringLiteral("%1%2%3").arg(int(s.isLit(0))).arg(int(s.isLit(1))).arg(int(s.isLit(2)));
+    }
+
+private slots:
+    void initTestCase() { env = std::make_unique<test::Environment>(); }
+    void init() { f = test::freshMainForm(); }
+
+    void focusAndKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("opens on new game") << QList<int> {} << "100";
+        QTest::newRow("down to load") << QList<int> { Qt::Key_Down } << "010";
+        QTest::newRow("right twice to end") << QList<int> { Qt::Key_Right, Qt::Key_Right } << "001";
+        QTest::newRow("past the end wraps to new game") << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down } << "100";
+        QTest::newRow("up from new game to end") << QList<int> { Qt::Key_Up } << "001";
+        QTest::newRow("left from load to new game") << QList<int> { Qt::Key_Down, Qt::Key_Left } << "100";
+        QTest::newRow("other keys do nothing") << QList<int> { Qt::Key_A, Qt::Key_Escape } << "100";
+    }
+    void focusAndKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, lit);
+        StartForm& s = startform().get();
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        for (int k : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        QCOMPARE(this->lit(s), lit);
+        startform().unload();
+    }
+
+    void pointerLightsTheButtonUnderIt()
+    {
+        StartForm& s = startform().get();
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QTest::mouseMove(s.endbutton(), QPoint(20, 10));
+        QCOMPARE(lit(s), QStringLiteral("001"));
+        QTest::mouseMove(s.loadbutton(), QPoint(20, 10));
+        QCOMPARE(lit(s), QStringLiteral("010"));
+        startform().unload();
+    }
+
+    void centredOnTheScreen()
+    {
+        StartForm& s = startform().get();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(s.leftTw(), screen.width() * 15 / 2.0 - 4500 / 2.0);
+        QCOMPARE(s.topTw(), screen.height() * 15 / 2.0 - 4050 / 2.0);
+        startform().unload();
+    }
+
+    void endQuitsAtOnce()
+    {
+        const int before = env->endRequests();
+        startform().get().endbuttonClick();
+        QCOMPARE(env->endRequests(), before + 1);
+        QCOMPARE(playedCues().last(), QStringLiteral("cancel"));
+    }
+
+    // Start the program's real windows, press Enter on the title screen, and play into stage 1.
+    void newGameFromTheTitleScreenOpensStageOne()
+    {
+        QTimer::singleShot(0, [] {
+            StartForm* s = startform().peek();
+            QVERIFY(s && s->isVisible() && s->isLit(0));
+            QTest::keyClick(s->newbutton(), Qt::Key_Return);
+        });
+        f->load();
+        QVERIFY(!startform().loaded());
+        QVERIFY(f->isVisible());
+        const GameState& g = state();
+        QCOMPARE(int(g.ghei[3]), 5000);
+        QCOMPARE(int(g.gcarry[3]), 50);
+        QCOMPARE(int(g.ggold), 0);
+        QCOMPARE(int(g.gitem[1]), 0);
+        QCOMPARE(int(g.gmhei[1]), 0);
+        QCOMPARE(int(g.endx[1]), 0);
+        QCOMPARE(playedCues().first(), QStringLiteral("ok"));
+        // Press Enter through the story until the field is live.
+        for (int i = 0; i < 100 && g.mapscroll == 0; ++i)
+            QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(int(g.stageno), 1);
+        QCOMPARE(int(g.mapscroll), 1);
+        QCOMPARE(int(g.gcount), 6);
+        QVERIFY(f->map->shown());
+        QVERIFY(!f->ibentmap->shown());
+        QCOMPARE(f->map->pos(), QPoint(10, 10));
+        QVERIFY(f->gcastle->shown());
+        QCOMPARE(QPointF(f->gcastle->left(), f->gcastle->top()), QPointF(192, 32));
+        QTest::keyClick(f, Qt::Key_Down);
+        QCOMPARE(f->map->top(), -22);
+    }
+};
+
+QTEST_MAIN(TitleTest)
+#include "test_title.moc"
