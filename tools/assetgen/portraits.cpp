@@ -398,6 +398,18 @@ QImage paintGod(int god)
     qp.save();
     qp.setClipPath(face);
     d.fill(poly({{cx - faceW, headTop + 30}, {cx + faceW, headTop + 30}, {cx + faceW, headTop + 46}, {cx - faceW, headTop + 40}}), shade(l.skinDark, 0.95), QColor(0, 0, 0, 0));
+    // cel shadow down the side away from the light
+    {
+        QPainterPath side;
+        side.moveTo(cx + faceW * 0.55, headTop + 40);
+        side.cubicTo(cx + faceW * 0.75, headTop + 80, cx + faceW * 0.5, chin - 20, cx + 4, chin + 4);
+        side.lineTo(cx + faceW + 4, chin + 4);
+        side.lineTo(cx + faceW + 4, headTop + 40);
+        side.closeSubpath();
+        QColor sh = l.skinDark;
+        sh.setAlpha(150);
+        d.fill(side, sh, QColor(0, 0, 0, 0));
+    }
     qp.restore();
     const double eyeY = headTop + 66;
     drawEye(d, cx - 17, eyeY, true, l, s);
@@ -464,6 +476,15 @@ QImage paintGod(int god)
                 d.fill(lock(root, tip, 18, 4), vgrad(headTop - 20, headTop + 30, shade(l.hair, 1.2), l.hair), shade(l.hairDark, 0.6), 1.2);
             }
         }
+        // strands and a shadowed side on the crown
+        qp.save();
+        qp.setClipPath(cap);
+        QColor hs = l.hairDark;
+        hs.setAlpha(120);
+        d.fill(ellipse(cx + faceW, headTop + 30, faceW * 0.7, 50), hs, QColor(0, 0, 0, 0));
+        for (int i = -3; i <= 3; ++i)
+            d.stroke(lock(QPointF(cx + i * 4, headTop - 8), QPointF(cx + i * 13, headTop + 40), 1, i * 3), shade(l.hairDark, 0.85), 1.1);
+        qp.restore();
         // angel ring highlight
         QPainterPath ring;
         ring.moveTo(cx - faceW + 2, headTop + 12);
