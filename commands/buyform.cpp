@@ -5,6 +5,7 @@
 #include "field/statuspanel.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
+#include "platform/program.h"
 #include "state/gamestate.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ Label* countBox(QWidget* parent, int x, int y, int w, int h)
     auto* border = new Label(parent, x, y, w, h);
     border->setBackground(Qt::black);
     auto* box = new Label(border, 1, 1, w - 2, h - 2, QStringLiteral("1"));
+    box->setLabelFont(gothicFont(9));
     box->setBackground(Qt::white);
     box->setColor(Qt::black);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -49,12 +51,15 @@ BuyForm::BuyForm()
     bg->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label1 = new Label(this, 10, 10, 103, 13);
+    Label1->setLabelFont(gothicFont(9));
     Label1->setColor(Qt::cyan);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     buybox = countBox(this, 120, 10, 25, 15);
     Label2 = new Label(this, 152, 10, 9, 17, QStringLiteral("/"));
+    Label2->setLabelFont(gothicFont(9));
     Label2->setColor(Qt::cyan);
     goldbox = new Label(this, 160, 10, 57, 17);
+    goldbox->setLabelFont(gothicFont(9));
     goldbox->setColor(Qt::white);
     goldbox->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Command4 = new AniButton(this, 224, 10, 41, 16, QStringLiteral("OK"));

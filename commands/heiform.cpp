@@ -4,6 +4,7 @@
 #include "field/statuspanel.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
+#include "platform/program.h"
 #include "state/gamestate.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ Label* countBox(QWidget* parent, int x, int y, int w, int h)
     auto* border = new Label(parent, x, y, w, h);
     border->setBackground(Qt::black);
     auto* box = new Label(border, 1, 1, w - 2, h - 2, QStringLiteral("1"));
+    box->setLabelFont(gothicFont(9));
     box->setBackground(Qt::white);
     box->setColor(Qt::black);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -44,6 +46,7 @@ HeiForm::HeiForm()
     bg->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label1 = new Label(this, 10, 10, 143, 13, QStringLiteral("何グループ補給しますか？"));
+    Label1->setLabelFont(gothicFont(9));
     Label1->setColor(Qt::cyan);
     heibox = countBox(this, 152, 10, 25, 15);
     Command4 = new AniButton(this, 184, 10, 41, 16, QStringLiteral("OK"));

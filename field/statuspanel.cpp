@@ -24,10 +24,11 @@ const std::array<QString, 7> godTitle = {
     QStringLiteral("風神"),
 };
 
-// Every label of the panel is 17 pixels high. Clicks pass through to the frame, which takes them as Enter.
+// Every label of the panel is 17 pixels high, in the panel's own 9-point font. Clicks pass through to the frame, which takes them as Enter.
 Label* panelLabel(QWidget* frame, int left, int top, int width, const QString& text, const QColor& colour)
 {
     auto* l = new Label(frame, left, top, width, 17, text);
+    l->setLabelFont(gothicFont(9));
     l->setColor(colour);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
