@@ -69,7 +69,7 @@ MenuForm2::MenuForm2(QWidget* parent)
         auto* b = new AniButton(this, 10, top, 85, 25, caption);
         b->setObjectName(QLatin1String(name));
         b->setFont(gothicFont(9.75));
-        connect(b, &AniButton::pressed, this, [this, c] { press(c); });
+        connect(b, &AniButton::pressed, this, [this, c, b] { press(c, b); });
         return b;
     };
     Command3 = make(10, QStringLiteral("アタック"), "Command3", Command::Attack);
@@ -87,6 +87,14 @@ void MenuForm2::setpos()
     moveTw(b->leftTw() + b->widthTw() - widthTw(), b->topTw() + b->heightTw() - heightTw());
 }
 
+void MenuForm2::focusInEvent(QFocusEvent* e)
+{
+    // Shown again, the menu gives the focus back to the button that held it when it was hidden.
+    Form::focusInEvent(e);
+    if (m_focus && m_focus->isEnabled())
+        m_focus->setFocus();
+}
+
 MenuForm2::Command MenuForm2::takeCommand()
 {
     const Command c = m_command;
@@ -94,12 +102,13 @@ MenuForm2::Command MenuForm2::takeCommand()
     return c;
 }
 
-void MenuForm2::press(Command c)
+void MenuForm2::press(Command c, AniButton* button)
 {
     if (isHidden() || m_command != Command::None)
         return;
-    if (c == Command::Special)
-        (Command3->isEnabled() ? Command3 : Command1)->setFocus();
+    m_focus = c == Command::Special ? (Command3->isEnabled() ? Command3 : Command1) : button;
+    if (m_focus)
+        m_focus->setFocus();
     playCue(QStringLiteral("\\sound\\click.wav"));
     m_command = c;
     hideForm();
@@ -364,8 +373,8 @@ void BattleForm::dressGod(int god)
     GameState& g = state();
     godc->setPicture(holder[std::size_t(god)]->picture());
     const QString key = QLatin1String(godKey[std::size_t(god)]);
-    srcpic = loadPicture(QStringLiteral("\\battle\\%12.bmp").arg(key)).value_or(QImage());
-    srcpic2 = loadPicture(QStringLiteral("\\battle\\%11.bmp").arg(key)).value_or(QImage());
+    srcpic = loadPicture(QStringLiteral("\\battle\\") + key + QStringLiteral("2.bmp")).value_or(QImage());
+    srcpic2 = loadPicture(QStringLiteral("\\battle\\") + key + QStringLiteral("1.bmp")).value_or(QImage());
     g.battlename = godName[std::size_t(god)];
 }
 

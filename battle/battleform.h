@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 #include <QImage>
+#include <QPointer>
 
 #include <array>
 
@@ -29,9 +30,13 @@ public:
     AniButton* Command4 = nullptr; // アイテム
     AniButton* Command5 = nullptr; // 退却
 
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
 private:
-    void press(Command c);
+    void press(Command c, AniButton* button);
     Command m_command = Command::None;
+    QPointer<AniButton> m_focus;
 };
 
 FormSlot<MenuForm2>& menuform2();

@@ -1,0 +1,368 @@
+// The battle window and its command menu driven through their real buttons and keys, on a main window
+// whose movement timers are paused as a contact pauses them.
+#include "app/mainform.h"
+#include "battle/battleform.h"
+#include "platform/cues.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+
+#include <QtTest>
+
+using namespace tvr;
+
+namespace {
+
+std::deque<double> halves(int n) { return std::deque<double>(std::size_t(n), .5); }
+
+// Presses the menu's buttons in order, one at each modal showing of the menu; `before(turn, menu)` runs
+// just before each press. Should the battle ask for more turns than scripted it retreats, so a fault
+// cannot hang the test.
+class MenuScript : public QObject {
+public:
+    using Check = std::function<void(int, MenuForm2&)>;
+    MenuScript(QStringList buttons, Check before = {}) : m_buttons(std::move(buttons)), m_before(std::move(before))
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+    int turns() const { return m_turn; }
+    bool overrun() const { return m_overrun; }
+
+private:
+    void poll()
+    {
+        MenuForm2* m = menuform2().peek();
+        if (!m || m->isHidden() || !m->isShownModally())
+            return;
+        QString name;
+        if (m_turn < m_buttons.size()) {
+            if (m_before)
+                m_before(m_turn, *m);
+            name = m_buttons[m_turn];
+        } else {
+            m_overrun = true;
+            name = QStringLiteral("Command5");
+        }
+        ++m_turn;
+        m->findChild<AniButton*>(name)->click();
+    }
+    QStringList m_buttons;
+    Check m_before;
+    QTimer m_timer;
+    int m_turn = 0;
+    bool m_overrun = false;
+};
+
+int shownIcons(const std::array<Sprite*, 50>& icons)
+{
+    return int(std::count_if(icons.begin(), icons.end(), [](Sprite* s) { return s->shown(); }));
+}
+
+// A main window with the gods' starting values, god 1 out on the field at (416, 416) next to demon unit 0,
+// both timers running, then paused as the contact pauses them.
+MainForm* contactField(int stage, bool buildStage = false)
+{
+    MainForm* f = test::freshMainForm();
+    GameState& g = state();
+    writeGodstats(g);
+    g.stageno = i16(stage);
+    g.gcount = 6;
+    if (buildStage)
+        f->setmap(stage);
+    g.ghei[1] = 3000;
+    g.ghp[1] = g.gmhp[1];
+    f->god2[1]->setPos(416, 416);
+    f->god2[1]->show();
+    f->mons[0]->setPos(424, 416);
+    f->mons[0]->show();
+    g.dhei[0] = 3000;
+    g.dhstr[0] = g.dhdef[0] = 14;
+    f->mtimer[1]->start();
+    f->dtimer[0]->start();
+    f->stoptimer();
+    return f;
+}
+
+} // namespace
+
+class BattleWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_env = std::make_unique<test::Environment>(); }
+    void cleanup()
+    {
+        menuform2().unload();
+        battleform().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void victoryReturnsToTheRunningField();
+    void retreatPushesTowardTheCastle_data();
+    void retreatPushesTowardTheCastle();
+    void menuStatesWithinAndAcrossBattles();
+    void defeat_data();
+    void defeat();
+    void gameOverWhileTheResultWaitsWins();
+    void bossVictoryLeavesTheFieldStopped();
+
+private:
+    std::unique_ptr<test::Environment> m_env;
+};
+
+void BattleWindow::victoryReturnsToTheRunningField()
+{
+    MainForm* f = contactField(1, true);
+    GameState& g = state();
+    g.ghei[1] = 5000;
+    g.dhei[0] = 2500;
+    const int gold = g.ggold, daccount = g.daccount;
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(!f->dtimer[std::size_t(i)]->enabled()); // paused with the rest
+
+    // The troop attack (4 draws) wins; the Enter sends the unit out again (4 draws).
+    test::ScriptedDraws d(halves(8));
+    MenuScript menu({ QStringLiteral("Command3") }, [](int, MenuForm2& m) {
+        QVERIFY(battleWindowOpen());
+        QCOMPARE(m.geometry().bottomRight(), battleform().peek()->geometry().bottomRight());
+    });
+    int cell = 14 * 30 + 13 + 1;
+    battleform().get().setchara(1, 0, cell);
+
+    // Decided: the call is back in the tick, the result waits with the menu hidden and the field paused.
+    BattleForm* b = battleform().peek();
+    QVERIFY(b);
+    QCOMPARE(menu.turns(), 1);
+    QCOMPARE(b->bresult(), 1);
+    QVERIFY(menuform2().peek()->isHidden());
+    QCOMPARE(b->talkword1->text(), QStringLiteral("エロールが勝利しました\n\r\n\r300ゴールドを獲得"));
+    QCOMPARE(int(g.ggold), gold + 300);
+    QVERIFY(!f->mtimer[1]->enabled());
+    QVERIFY(playedCues().contains(QStringLiteral("win")));
+
+    QTest::keyClick(b, Qt::Key_Return);
+    QVERIFY(!battleWindowOpen());
+    QVERIFY(!menuform2().loaded());
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(int(g.daccount), daccount - 1);
+    // The beaten unit sets out again from the demons' castle toward town 4, its timer started directly.
+    QCOMPARE(QPointF(f->mons[0]->left(), f->mons[0]->top()), QPointF(f->dcastle->left(), f->dcastle->top()));
+    QVERIFY(f->mons[0]->shown());
+    QVERIFY(f->dtimer[0]->enabled());
+    QCOMPARE(int(g.timerflag[7]), 0);
+    QCOMPARE(QPoint(g.dendx[0], g.dendy[0]), QPoint(int(f->town[4]->left()), int(f->town[4]->top())));
+    QCOMPARE(int(g.dhei[0]), 3000);
+    QCOMPARE(int(g.dheispeed[0]), 200);
+    // Everything the contact paused runs again.
+    QVERIFY(f->mtimer[1]->enabled());
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(f->dtimer[std::size_t(i)]->enabled());
+}
+
+void BattleWindow::retreatPushesTowardTheCastle_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("boss");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("stage 1, clamped to the corner") << 1 << QPointF(64, 40) << false << false << QPointF(0, 0);
+    QTest::newRow("stage 2") << 2 << QPointF(160, 800) << false << false << QPointF(64, 896);
+    QTest::newRow("stage 3, boss duel") << 3 << QPointF(896, 40) << false << true << QPointF(928, 0);
+    QTest::newRow("hidden in the castle: shown where it lands") << 1 << QPointF(192, 32) << true << false << QPointF(96, 0);
+}
+
+void BattleWindow::retreatPushesTowardTheCastle()
+{
+    QFETCH(int, stage);
+    QFETCH(QPointF, from);
+    QFETCH(bool, hidden);
+    QFETCH(bool, boss);
+    MainForm* f = contactField(stage);
+    GameState& g = state();
+    f->god2[1]->setPos(from.x(), from.y());
+    f->god2[1]->setVisible(!hidden);
+    f->god2[3]->setPos(-32, -32); // beaten earlier: the clamp leaves it off the map
+    g.dhei[10] = 0;
+    g.dhp = g.dmhp = 100;
+    test::ScriptedDraws d({});
+    MenuScript menu({ QStringLiteral("Command5") }, [boss](int, MenuForm2& m) {
+        // A boss whose troop is gone is met in the duel from the start, with both balloons up.
+        QCOMPARE(m.Command3->isEnabled(), !boss);
+        QCOMPARE(int(state().dheilost), boss ? 1 : 0);
+        QCOMPARE(battleform().peek()->talkword2->isVisibleTo(battleform().peek()), boss);
+        QVERIFY(battleform().peek()->talkword->isVisibleTo(battleform().peek()));
+    });
+    if (boss)
+        battleform().get().setchara2(1, 1);
+    else
+        battleform().get().setchara(1, 0, 1);
+    QCOMPARE(menu.turns(), 1);
+    QVERIFY(!battleWindowOpen());
+    QCOMPARE(d.mismatch(), QString());
+    QFETCH(QPointF, to);
+    QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), to);
+    QVERIFY(f->god2[1]->shown());
+    QCOMPARE(QPointF(f->god2[3]->left(), f->god2[3]->top()), QPointF(-32, -32));
+    // The god stands still until ordered; the rest of the field resumes.
+    QVERIFY(!f->mtimer[1]->enabled());
+    QCOMPARE(int(g.timerflag[1]), 0);
+    QVERIFY(f->dtimer[0]->enabled());
+    QCOMPARE(int(g.dheilost), 0);
+    QVERIFY(playedCues().contains(QStringLiteral("back")));
+}
+
+void BattleWindow::menuStatesWithinAndAcrossBattles()
+{
+    MainForm* f = contactField(1);
+    GameState& g = state();
+    g.ghei[1] = 7000; // more than the 50 icons a side has, from a saved game
+    g.gmhp[1] = 0;    // no balloon rather than a division by zero
+    g.gitem[1] = 1;
+    // The special move on the troop (1 draw), the potion and the troop's reply (2 draws).
+    {
+    test::ScriptedDraws d(halves(3));
+    MenuScript menu({ QStringLiteral("Command2"), QStringLiteral("Command4"), QStringLiteral("Command5") },
+        [](int turn, MenuForm2& m) {
+            BattleForm* b = battleform().peek();
+            switch (turn) {
+            case 0:
+                QCOMPARE(shownIcons(b->gheic), 50);
+                QCOMPARE(shownIcons(b->dheic), 30);
+                QVERIFY(!b->talkword->isVisibleTo(b));
+                QVERIFY(m.Command4->isEnabled());
+                // Neither Esc nor a close request ends the menu without a command.
+                QTest::keyClick(&m, Qt::Key_Escape);
+                m.close();
+                QVERIFY(m.isVisible());
+                break;
+            case 1:
+                QVERIFY(!m.Command2->isEnabled());
+                QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.Command3));
+                QVERIFY(m.Command4->isEnabled());
+                QCOMPARE(shownIcons(b->dheic), 8);
+                break;
+            case 2:
+                QVERIFY(!m.Command4->isEnabled()); // the last potion is gone
+                QVERIFY(!m.Command2->isEnabled());
+                QCOMPARE(b->talkword1->text(), QStringLiteral("エロールは回復薬を飲んだ\n\r\n\r体力が50回復した"));
+                break;
+            }
+        });
+    battleform().get().setchara(1, 0, 1);
+    QCOMPARE(menu.turns(), 3);
+    QVERIFY(!menu.overrun());
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(int(g.gitem[1]), 0);
+    }
+
+    // The next battle starts from the menu's design: the special move is back, the potion is not.
+    f->mtimer[1]->start();
+    f->stoptimer();
+    test::ScriptedDraws none({});
+    MenuScript again({ QStringLiteral("Command5") }, [](int, MenuForm2& m) {
+        QVERIFY(m.Command2->isEnabled());
+        QVERIFY(m.Command3->isEnabled());
+        QVERIFY(!m.Command4->isEnabled());
+    });
+    battleform().get().setchara(1, 0, 1);
+    QCOMPARE(again.turns(), 1);
+}
+
+void BattleWindow::defeat_data()
+{
+    QTest::addColumn<int>("gcount");
+    QTest::newRow("gods left on the field") << 6;
+    QTest::newRow("the last god") << 1;
+}
+
+void BattleWindow::defeat()
+{
+    QFETCH(int, gcount);
+    MainForm* f = contactField(1);
+    GameState& g = state();
+    g.gcount = i16(gcount);
+    g.ghp[1] = 1;
+    const i16 str2 = g.gstr[2], def2 = g.gdef[2];
+    const int gameovers = f->gameoverCount;
+    // The god's blow (2 draws) leaves the troop standing; its strike back (2 draws) beats the god.
+    test::ScriptedDraws d(halves(4));
+    MenuScript menu({ QStringLiteral("Command1") });
+    battleform().get().setchara(1, 0, 1);
+    BattleForm* b = battleform().peek();
+    QCOMPARE(b->bresult(), 2);
+    QCOMPARE(b->talkword1->text(), QStringLiteral("エロールは敗北しました"));
+    QVERIFY(!b->talkword->isVisibleTo(b)); // hit points below 0 show no balloon
+    QCOMPARE(b->godc->left(), 264.0);
+    QCOMPARE(int(g.timerflag[1]), 0);
+
+    b->formKeyDown(13);
+    QVERIFY(!battleWindowOpen());
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(int(g.gcount), gcount - 1);
+    if (gcount == 1) {
+        QCOMPARE(f->gameoverCount, gameovers + 1);
+        QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), QPointF(416, 416));
+        QCOMPARE(g.gstr[2], str2);
+        QVERIFY(!f->dtimer[0]->enabled());
+    } else {
+        QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), QPointF(-32, -32));
+        QVERIFY(f->god2[1]->shown());
+        QCOMPARE(int(g.gstr[2]), str2 + 10);
+        QCOMPARE(int(g.gdef[2]), def2 - 10);
+        QVERIFY(f->dtimer[0]->enabled());
+        QVERIFY(!f->mtimer[1]->enabled());
+    }
+}
+
+// The demon tick's castle test runs while a result waits; a game over shown then stays: the Enter only
+// closes the battle windows, and neither sends the unit out nor restarts the field under the screen.
+void BattleWindow::gameOverWhileTheResultWaitsWins()
+{
+    MainForm* f = contactField(1);
+    GameState& g = state();
+    g.ghei[1] = 5000;
+    g.dhei[0] = 2500;
+    g.daccount = 20;
+    test::ScriptedDraws d(halves(4));
+    MenuScript menu({ QStringLiteral("Command3") });
+    battleform().get().setchara(1, 0, 1);
+    QCOMPARE(battleform().peek()->bresult(), 1);
+    f->gameover(1);
+    QTest::keyClick(battleform().peek(), Qt::Key_Return);
+    QVERIFY(!battleWindowOpen());
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(int(g.daccount), 20);
+    QVERIFY(f->mons[0]->shown());
+    QVERIFY(!f->dtimer[0]->enabled());
+    QVERIFY(!f->mtimer[1]->enabled());
+}
+
+void BattleWindow::bossVictoryLeavesTheFieldStopped()
+{
+    MainForm* f = contactField(1);
+    GameState& g = state();
+    g.dhei[10] = 0;
+    g.dhp = 4;
+    g.dmhp = 100;
+    g.mapscroll = 1;
+    test::ScriptedDraws d(halves(4));
+    MenuScript menu({ QStringLiteral("Command1") });
+    battleform().get().setchara2(1, 1);
+    BattleForm* b = battleform().peek();
+    QCOMPARE(b->bresult(), 3);
+    QVERIFY(!b->dbossc->shown());
+    QCOMPARE(b->talkword1->text(), QStringLiteral("エロールの勝利\n\r\n\r乗っ取られていた城を取り戻した"));
+    QCOMPARE(int(g.timerflag[1]), 0);
+    QCOMPARE(int(g.timerflag[7]), 1); // the demons' marks stay
+    b->formKeyDown(13);
+    QVERIFY(!battleWindowOpen());
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(int(g.mapscroll), 0);
+    QCOMPARE(int(g.dheilost), 0);
+    QVERIFY(!f->mtimer[1]->enabled());
+    QVERIFY(!f->dtimer[0]->enabled());
+}
+
+QTEST_MAIN(BattleWindow)
+#include "test_battle_window.moc"
