@@ -140,6 +140,8 @@ void HeiForm::command4Click() // OK
     }
     mainform().status->putstates(k);
     hideForm();
+    // The panel stays up and is left with Enter on the main window.
+    mainform().activateWindow();
 }
 
 void HeiForm::command5Click() // CANCEL

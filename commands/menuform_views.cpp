@@ -27,6 +27,8 @@ void openStatus()
     menuform().unload();
     g.backwait = 1;
     m.status->putstates(g.nowchara);
+    // The panel is left with Enter on the main window, so the keys go there once the menu is gone.
+    m.activateWindow();
 }
 
 } // namespace
