@@ -1,6 +1,13 @@
 #include "field/helpview.h"
 
+#include "app/mainform.h"
 #include "platform/program.h"
+
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -42,12 +49,43 @@ bool HelpView::showFile(const QString& path)
         return false;
     const QString text = QString::fromUtf8(f.readAll());
     // The help file is written as plain Markdown; HTML in it is shown as text, never interpreted.
-    m_browser->document()->setMarkdown(text, QTextDocument::MarkdownFeatures(
+    QTextDocument* doc = m_browser->document();
+    doc->setMarkdown(text, QTextDocument::MarkdownFeatures(
         QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+    // Room between the sections and the paragraphs, which the Markdown import leaves tight.
+    QTextCursor c(doc);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat fmt = b.blockFormat();
+        if (fmt.headingLevel() > 0) {
+            fmt.setTopMargin(b == doc->begin() ? 0 : 16);
+            fmt.setBottomMargin(6);
+        } else {
+            fmt.setBottomMargin(5);
+        }
+        fmt.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+        c.setPosition(b.position());
+        c.setBlockFormat(fmt);
+    }
+    m_browser->moveCursor(QTextCursor::Start);
+    m_browser->ensureCursorVisible();
+    placeBesideTheGame();
     show();
     raise();
     activateWindow();
     return true;
+}
+
+void HelpView::placeBesideTheGame()
+{
+    const MainForm* m = mainformIfLoaded();
+    if (!m || isVisible())
+        return;
+    const QRect game = m->frameGeometry();
+    const QRect area = this->screen() ? this->screen()->availableGeometry() : QRect(QPoint(0, 0), screenSizePx());
+    int x = game.right() + 8;
+    if (x + width() > area.right())
+        x = std::max(area.left(), game.left() - 8 - width());
+    move(x, std::max(area.top(), game.top()));
 }
 
 QString helpFilePath()

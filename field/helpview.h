@@ -18,6 +18,7 @@ public:
     QTextBrowser* browser() const { return m_browser; }
 
 private:
+    void placeBesideTheGame();
     QTextBrowser* m_browser;
 };
 
