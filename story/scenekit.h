@@ -29,8 +29,6 @@ class SceneKit {
 public:
     SceneKit(MainForm& f, SceneEngine& e, SceneId scene, int step);
 
-    MainForm& form() { return m_f; }
-
     void clear();
     void showEventPicture();
     void backdropCastle();
