@@ -63,6 +63,9 @@ void StatusPanel::buildControls()
     m_f.jobbox->setGeometry(216, 24, 105, 17);
     m_f.jobbox->setLabelFont(gothicFont(11.25));
     m_f.jobbox->setColor(Qt::white);
+    // A click on the god's name or picture is one on the panel's background, which leaves the panel.
+    for (QWidget* w : std::initializer_list<QWidget*> { m_f.namebox, m_f.jobbox, m_f.charabox })
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Frame* f1 = m_f.Frame1;
     caption(f1, 72, 16, 65, QStringLiteral("HP/MAXHP"));
