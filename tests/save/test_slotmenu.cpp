@@ -175,6 +175,8 @@ private slots:
         g.ibentcount = 5;
         f->ibentmap->show();
         f->map->hide();
+        g.menulock[1] = 1; // as after the ending: save stays locked until a load
+        f->setSideFace(1, 3);
 
         QList<bool> loadSlots;
         test::whenModal([&] {
@@ -211,6 +213,8 @@ private slots:
         QVERIFY(f->ibentmap->isHidden());
         QVERIFY(!f->map->isHidden());
         QCOMPARE(g.mapscroll, i16(1));
+        QCOMPARE(g.menulock[1], i16(0));
+        QCOMPARE(f->sideItem(1)->picture().cacheKey(), f->sideFace(1, 1).cacheKey());
         QCOMPARE(f->stagebox->text(), QString("2"));
         QCOMPARE(playedCues(), QStringList({ "click", "ok", "cancel", "click", "ok" }));
 
