@@ -178,14 +178,13 @@ private slots:
                 if (!kPicture.contains(b.box->geometry()))
                     fault(tag + QStringLiteral(" box %1,%2 %3x%4 runs off the picture")
                                     .arg(b.box->x()).arg(b.box->y()).arg(b.box->width()).arg(b.box->height()));
-                const bool side = !f.huki3->isHidden() && (b.down->isHidden() || b.slot == TextSlot::Balloon1);
-                // Which tail belongs to this balloon: its own down tail, or the shared side tail placed
-                // against its box.
+                // Which tail belongs to this balloon: its own down tail under its box, or the shared side
+                // tail against its left side.
                 QRect wedge;
                 bool down = true;
                 if (!b.down->isHidden() && int(b.down->top()) == b.box->geometry().bottom()) {
                     wedge = downWedge(b.down);
-                } else if (side && int(f.huki3->left()) + 31 == b.box->x()) {
+                } else if (!f.huki3->isHidden() && int(f.huki3->left()) + 31 == b.box->x()) {
                     wedge = sideWedge(f.huki3);
                     down = false;
                 } else {
