@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "battle/battleform.h"
 #include "platform/cues.h"
+#include "platform/timer.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"
 
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<test::Environment> m_env;
 };
 
+// A real contact: the god's movement tick meets the unit and the battle runs inside that tick.
 void BattleWindow::victoryReturnsToTheRunningField()
 {
     MainForm* f = contactField(1, true);
@@ -120,14 +122,22 @@ void BattleWindow::victoryReturnsToTheRunningField()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(!f->dtimer[std::size_t(i)]->enabled()); // paused with the rest
 
+    // God 1 walks west from (416, 416); unit 0 stands 16 pixels away, so the god's next tick meets it.
+    f->mons[0]->setPos(400, 416);
+    g.endx[1] = 352;
+    g.endy[1] = 416;
+    f->settimer();
+    playedCues().clear();
+
     // The troop attack (4 draws) wins; the Enter sends the unit out again (4 draws).
     test::ScriptedDraws d(halves(8));
     MenuScript menu({ QStringLiteral("Command3") }, [](int, MenuForm2& m) {
         QVERIFY(battleWindowOpen());
+        QCOMPARE(int(state().battlemons), 0);
         QCOMPARE(m.geometry().bottomRight(), battleform().peek()->geometry().bottomRight());
     });
-    int cell = 14 * 30 + 13 + 1;
-    battleform().get().setchara(1, 0, cell);
+    f->mtimer[1]->fire();
+    QVERIFY(playedCues().contains(QStringLiteral("battle")));
 
     // Decided: the call is back in the tick, the result waits with the menu hidden and the field paused.
     BattleForm* b = battleform().peek();
@@ -157,6 +167,11 @@ void BattleWindow::victoryReturnsToTheRunningField()
     QVERIFY(f->mtimer[1]->enabled());
     for (int i = 1; i <= 5; ++i)
         QVERIFY(f->dtimer[std::size_t(i)]->enabled());
+    // and field time moves the new unit off the castle again.
+    test::ScriptedDraws later(std::deque<double>(64, .5));
+    ManualClock::advance(2000);
+    QVERIFY(f->mons[0]->left() != f->dcastle->left() || f->mons[0]->top() != f->dcastle->top());
+    QVERIFY(!battleWindowOpen());
 }
 
 void BattleWindow::retreatPushesTowardTheCastle_data()
