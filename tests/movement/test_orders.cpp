@@ -194,6 +194,33 @@ private slots:
         QCOMPARE(g.timerflag[7], i16(0));
     }
 
+    // The map, the towns and the demons' castle answer a press of any mouse button.
+    void anyButtonPress_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("end");
+        QTest::newRow("map, right button") << "map" << int(Qt::RightButton) << QPoint(64, 320);
+        QTest::newRow("town 4, middle button") << "town" << int(Qt::MiddleButton) << QPoint(416, 832);
+        QTest::newRow("demons' castle, right button") << "dcastle" << int(Qt::RightButton) << QPoint(800, 800);
+    }
+    void anyButtonPress()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        QFETCH(QPoint, end);
+        freshField();
+        GameState& g = state();
+        g.endwait = 1;
+        g.movechara = 1;
+        QWidget* w = target == QLatin1String("map") ? static_cast<QWidget*>(f->map)
+            : target == QLatin1String("town")       ? static_cast<QWidget*>(f->town[4])
+                                                    : static_cast<QWidget*>(f->dcastle);
+        QTest::mousePress(w, Qt::MouseButton(button), Qt::NoModifier, target == QLatin1String("map") ? QPoint(70, 330) : QPoint(5, 5));
+        QCOMPARE(g.endwait, i16(0));
+        QCOMPARE(QPoint(g.endx[1], g.endy[1]), end);
+    }
+
     // In normal mode only the gods and the gods' castle answer; everything else plays no sound and changes
     // nothing. While a battle window stands, nothing on the map answers at all.
     void clicksThatDoNothing_data()
