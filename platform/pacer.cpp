@@ -9,7 +9,9 @@
 namespace tvr {
 
 namespace {
-int g_passMicros = 1000;
+// 150 µs a pass: a troop's flinch (1000 passes) takes 0.15 s, a cut-in frame (5000) 0.75 s, the slowest
+// scene wait (7000) about a second; the pace the animations were made for.
+int g_passMicros = 150;
 }
 
 void setPassMicros(int micros)

@@ -7,7 +7,7 @@ namespace tvr {
 
 void eventwait(int passes);
 
-// Length of one pass in microseconds (default 1000).
+// Length of one pass in microseconds (default 150).
 void setPassMicros(int micros);
 int passMicros();
 
