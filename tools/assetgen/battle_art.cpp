@@ -761,8 +761,8 @@ void ridge(QImage& img, double base, double height, double scale, const QColor& 
             if (snow > 0 && t < snow + 0.1 * fbm(x, y, 6, 2, seed + 5))
                 col = mix(QColor(240, 244, 255), QColor(180, 190, 220), fbm(x, y, 5, 2, seed + 9));
             // light from the left on the slopes
-            const double slope = height * (fbm(x + 6, 0, scale, 4, seed) - fbm(x - 6, 0, scale, 4, seed)) / 3;
-            col = shade(col, std::clamp(1.0 - slope * 0.08, 0.82, 1.12));
+            // Rock and scrub texture; shading by the slope of the noise would stand in vertical bands.
+            col = shade(col, 0.88 + 0.24 * fbm(x * 0.7, y * 1.6, 9, 3, seed + 21));
             img.setPixel(x, y, col.rgb());
         }
     }
