@@ -19,11 +19,9 @@ using combat::Decision;
 using combat::Exchange;
 using combat::Reply;
 
-// The battle's waits are counted in passes of the game's own loop, which ran many times faster than one
-// pacer pass; a fifth of them keeps a cut-in frame up for about a second and a knock-away hop brisk.
 void pause(int passes)
 {
-    eventwait(passes / 5);
+    eventwait(passes);
 }
 
 // Row tops of the icon grid: 16 apart, with a wider gap between the fifth and sixth row.
