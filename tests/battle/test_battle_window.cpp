@@ -104,6 +104,8 @@ private slots:
     void menuStatesWithinAndAcrossBattles();
     void defeat_data();
     void defeat();
+    void lastVictoryBringsOutTheBoss_data();
+    void lastVictoryBringsOutTheBoss();
     void gameOverWhileTheResultWaitsWins();
     void bossVictoryLeavesTheFieldStopped();
 
@@ -150,6 +152,9 @@ void BattleWindow::victoryReturnsToTheRunningField()
     QVERIFY(!f->mtimer[1]->enabled());
     QVERIFY(playedCues().contains(QStringLiteral("win")));
 
+    // Keys other than Enter leave the result waiting.
+    QTest::keyClick(b, Qt::Key_Escape);
+    QCOMPARE(b->bresult(), 1);
     QTest::keyClick(b, Qt::Key_Return);
     QVERIFY(!battleWindowOpen());
     QVERIFY(!menuform2().loaded());
@@ -330,6 +335,40 @@ void BattleWindow::defeat()
     }
 }
 
+void BattleWindow::lastVictoryBringsOutTheBoss_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stage 1") << 1 << "バルダースが現れました";
+    QTest::newRow("stage 2") << 2 << "ベルゼビュートが現れました";
+    QTest::newRow("stage 3") << 3 << "サタンが現れました";
+}
+
+void BattleWindow::lastVictoryBringsOutTheBoss()
+{
+    QFETCH(int, stage);
+    MainForm* f = contactField(stage);
+    GameState& g = state();
+    g.ghei[1] = 5000;
+    g.dhei[0] = 2500;
+    g.daccount = 1;
+    f->dcastle->setPos(800, 800);
+    f->boss()->setPos(992, 992);
+    test::ScriptedDraws d(halves(4)); // the troop attack only: a parked unit draws nothing
+    MenuScript menu({ QStringLiteral("Command3") });
+    battleform().get().setchara(1, 0, 1);
+    QTest::keyClick(battleform().peek(), Qt::Key_Return);
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(int(g.daccount), 0);
+    QCOMPARE(QPointF(f->mons[0]->left(), f->mons[0]->top()), QPointF(992, 992));
+    QVERIFY(!f->mons[0]->shown());
+    QVERIFY(!f->dtimer[0]->enabled());
+    QCOMPARE(QPointF(f->boss()->left(), f->boss()->top()), QPointF(800, 800));
+    QVERIFY(f->boss()->shown());
+    QTEST(f->talkword3->text(), "message");
+    QVERIFY(f->mtimer[1]->enabled());
+}
+
 // The demon tick's castle test runs while a result waits; a game over shown then stays: the Enter only
 // closes the battle windows, and neither sends the unit out nor restarts the field under the screen.
 void BattleWindow::gameOverWhileTheResultWaitsWins()
@@ -370,7 +409,8 @@ void BattleWindow::bossVictoryLeavesTheFieldStopped()
     QCOMPARE(b->talkword1->text(), QStringLiteral("エロールの勝利\n\r\n\r乗っ取られていた城を取り戻した"));
     QCOMPARE(int(g.timerflag[1]), 0);
     QCOMPARE(int(g.timerflag[7]), 1); // the demons' marks stay
-    b->formKeyDown(13);
+    // A click on the window stands for Enter.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(270, 60));
     QVERIFY(!battleWindowOpen());
     QCOMPARE(d.mismatch(), QString());
     QCOMPARE(int(g.mapscroll), 0);
