@@ -131,6 +131,31 @@ private slots:
         QCOMPARE(int(g.timerflag[1] + g.timerflag[11]), fought ? 2 : 0);
     }
 
+    // Arrival and contact on one tick: the arrival stops the god's timer first, so the pause does not mark
+    // it and the resume after the battle leaves it standing.
+    void arrivalThenContact()
+    {
+        freshField(1);
+        GameState& g = state();
+        Sprite* god = f->god2[1];
+        god->setPos(24, 0);
+        g.endx[1] = 32;
+        g.endy[1] = 0;
+        g.rightok = 1;
+        f->mons[0]->setPos(56, 0);
+        f->mtimer[1]->start();
+        f->dtimer[0]->start();
+        playedCues().clear();
+        f->movement->godtick(1);
+        QCOMPARE(playedCues(), (QStringList { QStringLiteral("ok"), QStringLiteral("battle") }));
+        QCOMPARE(log.battles, (QVector<Battle> { { 1, 0, 2 } }));
+        QCOMPARE(g.timerflag[1], i16(0));
+        QCOMPARE(g.timerflag[7], i16(1));
+        f->settimer();
+        QVERIFY(!f->mtimer[1]->enabled());
+        QVERIFY(f->dtimer[0]->enabled());
+    }
+
     // A demon unit's tick meets the first god in god order, hidden or not, and then goes on to the castle
     // test. The garrison waiting hidden inside the castle is met 24 pixels before the castle corner.
     void demonTickMeetsTheFirstGod()
