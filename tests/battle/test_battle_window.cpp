@@ -378,10 +378,12 @@ void BattleWindow::gameOverWhileTheResultWaitsWins()
     g.ghei[1] = 5000;
     g.dhei[0] = 2500;
     g.daccount = 20;
+    g.ggold = 32700;
     test::ScriptedDraws d(halves(4));
     MenuScript menu({ QStringLiteral("Command3") });
     battleform().get().setchara(1, 0, 1);
     QCOMPARE(battleform().peek()->bresult(), 1);
+    QCOMPARE(int(g.ggold), 32767); // the purse stops at the 16-bit edge instead of turning negative
     f->gameover(1);
     QTest::keyClick(battleform().peek(), Qt::Key_Return);
     QVERIFY(!battleWindowOpen());
