@@ -378,7 +378,7 @@ void BattleWindow::gameOverWhileTheResultWaitsWins()
     g.ghei[1] = 5000;
     g.dhei[0] = 2500;
     g.daccount = 20;
-    g.ggold = 32700;
+    g.ggold = 32760; // every unit and town stands at (0, 0) here: 20 gold
     test::ScriptedDraws d(halves(4));
     MenuScript menu({ QStringLiteral("Command3") });
     battleform().get().setchara(1, 0, 1);
