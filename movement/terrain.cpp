@@ -31,25 +31,14 @@ bool enterable(int kind)
     return kind >= 1 && kind <= 37;
 }
 
-// One side's four flags from cell cindex. A neighbour holding no terrain kind leaves its flag as it was.
+// One side's four flags from cell cindex. A neighbour that holds no terrain kind (only a bad stage file
+// can put one there) is closed like the map's edge, rather than keeping a flag worked out for another unit.
 void neighbours(const GameState& g, int cindex, i16& up, i16& down, i16& left, i16& right)
 {
-    if (cindex <= 30)
-        up = 0;
-    else if (enterable(g.mapchip[cindex - 30]))
-        up = 1;
-    if (cindex > 870)
-        down = 0;
-    else if (enterable(g.mapchip[cindex + 30]))
-        down = 1;
-    if (cindex % 30 == 1)
-        left = 0;
-    else if (enterable(g.mapchip[cindex - 1]))
-        left = 1;
-    if (cindex % 30 == 0)
-        right = 0;
-    else if (enterable(g.mapchip[cindex + 1]))
-        right = 1;
+    up = cindex > 30 && enterable(g.mapchip[cindex - 30]) ? 1 : 0;
+    down = cindex <= 870 && enterable(g.mapchip[cindex + 30]) ? 1 : 0;
+    left = cindex % 30 != 1 && enterable(g.mapchip[cindex - 1]) ? 1 : 0;
+    right = cindex % 30 != 0 && enterable(g.mapchip[cindex + 1]) ? 1 : 0;
 }
 
 } // namespace

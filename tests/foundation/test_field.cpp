@@ -100,11 +100,15 @@ private slots:
         g.dupok = 1;
         moveenabled(g, 62, 3);
         QCOMPARE(int(g.dupok), 1); // the demons' flags are their own
-        // A neighbour that holds no terrain kind leaves its flag as it was; cells off the map change nothing.
+        // A neighbour that holds no terrain kind is closed; cells off the map change nothing.
         g.mapchip[32] = 0;
-        g.upok = 0;
+        g.mapchip[63] = 40;
+        g.upok = 1;
+        g.rightok = 1;
         moveenabled(g, 62, 1);
         QCOMPARE(int(g.upok), 0);
+        QCOMPARE(int(g.rightok), 0);
+        QCOMPARE(int(g.downok), 1);
         g.gwait[5] = 77;
         moveenabled(g, -30, 5);
         moveenabled(g, 901, 5);
