@@ -171,7 +171,6 @@ QPainterPath smooth(const std::vector<QPointF>& pts, bool closed = true)
 }
 
 QPointF mirrored(QPointF p) { return QPointF(2 * kCx - p.x(), p.y()); }
-QPainterPath mirrored(const QPainterPath& p) { return QTransform(-1, 0, 0, 1, 2 * kCx, 0).map(p); }
 
 // A closed smooth shape symmetric about the middle line, from its left half given top to bottom.
 QPainterPath sym(const std::vector<QPointF>& half)
@@ -275,13 +274,13 @@ void eye(Canvas& c, double ex, double ey, double s, const EyeLook& e, const GodL
     const QPointF ic(ex - s * 0.8, ey + e.h * 0.06);
     const QPainterPath irisE = ellipse(ic, irx, iry);
     c.within(white, irisE, lin({0, ic.y() - iry}, {0, ic.y() + iry},
-                               {{0, shade(e.iris, 0.25)}, {0.4, shade(e.iris, 0.7)}, {0.75, e.iris}, {1, shade(e.iris, 1.55)}}));
+                               {{0, shade(e.iris, 0.3)}, {0.3, shade(e.iris, 0.75)}, {0.65, e.iris}, {1, shade(e.iris, 1.65)}}));
     c.within(white, ellipse(ic + QPointF(0, -iry * 0.08), irx * 0.42, iry * 0.5), shade(e.iris, 0.15));
     c.within(white, irisE.subtracted(ellipse(ic, irx - 1, iry - 1)), shade(e.iris, 0.3));
     // shadow of the lid across the top of the eye
     c.paint(white.subtracted(white.translated(0, 3.2)), withAlpha(shade(l.skinDark, 0.6), 150));
     // glints: a big one up toward the light, a small one low on the other side
-    c.within(white, ellipse(QPointF(ic.x() - irx * 0.38, ic.y() - iry * 0.3), irx * 0.36, iry * 0.28), QColor(255, 255, 255));
+    c.within(white, ellipse(QPointF(ic.x() - irx * 0.38, ic.y() - iry * 0.3), irx * 0.42, iry * 0.3), QColor(255, 255, 255));
     c.within(white, ellipse(QPointF(ic.x() + irx * 0.4, ic.y() + iry * 0.48), irx * 0.17, iry * 0.13), QColor(255, 255, 255, 230));
     // upper lash line, heavier toward the outer corner
     const QColor lashC = mix(kInk, l.hairDark, 0.25);
@@ -607,7 +606,7 @@ void paintElore(Canvas& c, const GodLook& l)
     }
     // gold pauldrons of three lames
     for (double s : {-1.0, 1.0}) {
-        for (int i = 2; i >= 1; --i) {
+        for (double i = 2; i >= 1; --i) {
             const QPainterPath lame = smooth({{cx + s * 34, 140 + i * 12}, {cx + s * 50, 136 + i * 13}, {cx + s * 70, 146 + i * 12},
                                               {cx + s * 68, 156 + i * 12}, {cx + s * 48, 150 + i * 13}, {cx + s * 34, 152 + i * 12}});
             c.form(lame, metal({cx + s * 30, 140 + i * 12}, {cx + s * 70, 160 + i * 12}, l.trim), withAlpha(shade(l.trim, 0.45), 170), {-5, -3});
@@ -643,7 +642,7 @@ void paintElore(Canvas& c, const GodLook& l)
     FaceLook f;
     f.w = 28;
     f.jaw = 0.55;
-    f.eye = EyeLook{9.5, 9.5, 1.0, 0.1, false, l.eyes};
+    f.eye = EyeLook{10, 11, 1.0, 0.1, false, l.eyes};
     f.browTilt = 1.5;
     f.mouth = Mouth::Calm;
     QPainterPath fringe;
@@ -780,7 +779,7 @@ void paintDish(Canvas& c, const GodLook& l)
     f.w = 27;
     f.jaw = 0.35;
     f.chin = 110;
-    f.eye = EyeLook{9.5, 12.5, 2.5, 0, true, l.eyes};
+    f.eye = EyeLook{10, 14, 2.5, 0, true, l.eyes};
     f.browTilt = -1;
     f.browW = 2.2;
     f.mouth = Mouth::Grin;
@@ -810,22 +809,7 @@ void paintDish(Canvas& c, const GodLook& l)
 void paintGaea(Canvas& c, const GodLook& l)
 {
     const double cx = kCx;
-    // the staff stands at his left, its green stone above his head
     const double sx = cx + 62;
-    c.fill(limb({sx - 2, 60}, {sx + 2, 396}, 7, 8), lin({sx - 4, 0}, {sx + 4, 0}, {{0, QColor(176, 124, 72)}, {0.4, QColor(140, 92, 50)}, {1, QColor(76, 46, 22)}}), 1.3);
-    for (double y : {120.0, 200.0, 300.0})
-        c.line(smooth({{sx - 3, y}, {sx + 1, y + 4}, {sx + 3.5, y + 2}}, false), QColor(70, 40, 18), 1);
-    QPainterPath crook;
-    crook.moveTo(sx - 2, 64);
-    crook.cubicTo(sx - 22, 50, sx - 20, 14, sx, 10);
-    crook.cubicTo(sx + 20, 8, sx + 24, 40, sx + 6, 58);
-    c.line(crook, kInk, 9.5);
-    c.line(crook, QColor(140, 92, 50), 6.5);
-    c.line(crook, QColor(190, 140, 86), 2);
-    c.fill(ellipse({sx + 1, 36}, 13, 15), rad({sx - 4, 30}, 18, {{0, QColor(210, 255, 200)}, {0.3, QColor(90, 210, 110)}, {0.8, QColor(20, 120, 50)}, {1, QColor(10, 60, 30)}}), 1.5);
-    c.paint(ellipse({sx - 4, 30}, 4, 5), QColor(255, 255, 255, 220));
-    for (double a : {-0.6, 0.6})
-        c.fill(lock({sx + std::sin(a) * 10, 54}, {sx + std::sin(a) * 18, 70}, 7, 0), QColor(60, 150, 60), 1.1);
     // mantle falling behind the shoulders
     const QPainterPath back = smooth({{cx - 40, 124}, {cx - 70, 180}, {cx - 78, 290}, {cx - 84, 400}, {cx + 84, 400}, {cx + 78, 290},
                                       {cx + 70, 180}, {cx + 40, 124}, {cx, 120}});
@@ -878,6 +862,21 @@ void paintGaea(Canvas& c, const GodLook& l)
     c.line(smooth({{cx - 12, 164}, {cx, 168}, {cx + 12, 164}}, false), shade(l.trim, 0.7), 2);
     jewel(c.p, cx - 14, 162, 3.5, QColor(50, 190, 80));
     jewel(c.p, cx + 14, 162, 3.5, QColor(50, 190, 80));
+    // the staff stands at his left, its green stone above his head
+    c.fill(limb({sx - 2, 60}, {sx + 2, 396}, 7, 8), lin({sx - 4, 0}, {sx + 4, 0}, {{0, QColor(176, 124, 72)}, {0.4, QColor(140, 92, 50)}, {1, QColor(76, 46, 22)}}), 1.3);
+    for (double y : {120.0, 200.0, 300.0})
+        c.line(smooth({{sx - 3, y}, {sx + 1, y + 4}, {sx + 3.5, y + 2}}, false), QColor(70, 40, 18), 1);
+    QPainterPath crook;
+    crook.moveTo(sx - 2, 64);
+    crook.cubicTo(sx - 22, 50, sx - 20, 14, sx, 10);
+    crook.cubicTo(sx + 20, 8, sx + 24, 40, sx + 6, 58);
+    c.line(crook, kInk, 9.5);
+    c.line(crook, QColor(140, 92, 50), 6.5);
+    c.line(crook, QColor(190, 140, 86), 2);
+    c.fill(ellipse({sx + 1, 36}, 13, 15), rad({sx - 4, 30}, 18, {{0, QColor(210, 255, 200)}, {0.3, QColor(90, 210, 110)}, {0.8, QColor(20, 120, 50)}, {1, QColor(10, 60, 30)}}), 1.5);
+    c.paint(ellipse({sx - 4, 30}, 4, 5), QColor(255, 255, 255, 220));
+    for (double a : {-0.6, 0.6})
+        c.fill(lock({sx + std::sin(a) * 10, 54}, {sx + std::sin(a) * 18, 70}, 7, 0), QColor(60, 150, 60), 1.1);
     // his left forearm brings the hand to the staff, a wide sleeve with a brown cuff
     c.form(limb({cx + 58, 212}, {sx - 6, 238}, 18, 20, 2), sleeveR, withAlpha(l.mainDark, 170), {-4, -4});
     cuff(c, {cx + 58, 212}, {sx - 6, 238}, 0.8, 22, 6, l.cape);
@@ -909,8 +908,8 @@ void paintGaea(Canvas& c, const GodLook& l)
     f.w = 28;
     f.jaw = 0.6;
     f.chin = 112;
-    f.eye = EyeLook{9.5, 9.5, 0.5, 0.28, false, l.eyes};
-    f.browTilt = -0.3;
+    f.eye = EyeLook{10, 10.5, 0.5, 0.16, false, l.eyes};
+    f.browTilt = 0.6;
     f.mouth = Mouth::Smile;
     QPainterPath fringe;
     fringe.addPath(lock({cx - 6, 34}, {cx - 30, 70}, 26, 6));
@@ -1021,7 +1020,7 @@ void paintIguna(Canvas& c, const GodLook& l)
     c.trimmed(ellipse({cx + 70, 206}, 12, 13), metal({cx + 58, 196}, {cx + 82, 216}, yellow), withAlpha(shade(yellow, 0.5), 140), yellow, 0.1);
     // massive pauldrons with yellow rims
     for (double s : {-1.0, 1.0}) {
-        for (int i = 2; i >= 1; --i) {
+        for (double i = 2; i >= 1; --i) {
             const QPainterPath lame = smooth({{cx + s * 40, 140 + i * 12}, {cx + s * 58, 136 + i * 13}, {cx + s * 82, 148 + i * 12},
                                               {cx + s * 80, 158 + i * 12}, {cx + s * 56, 152 + i * 13}, {cx + s * 40, 154 + i * 12}});
             c.trimmed(lame, metal({cx + s * 36, 140 + i * 12}, {cx + s * 82, 160 + i * 12}, purple), withAlpha(purpleDark, 170), yellow, 2, {-5, -3});
@@ -1042,10 +1041,10 @@ void paintIguna(Canvas& c, const GodLook& l)
     QTransform rot;
     rot.translate(hd.x(), hd.y());
     rot.rotate(std::atan2(h1.y() - h0.y(), h1.x() - h0.x()) * 180 / kPi + 90);
-    const QPainterPath head = rot.map(smooth({{-34, -16}, {34, -16}, {36, 0}, {34, 16}, {-34, 16}, {-36, 0}}));
-    c.form(head, metal(rot.map(QPointF(0, -16)), rot.map(QPointF(0, 16)), QColor(150, 150, 170), 0.3), withAlpha(QColor(50, 50, 70), 160), {-5, 4});
-    for (double x : {-26.0, 26.0})
-        c.fill(rot.map(smooth({{x - 5, -18}, {x + 5, -18}, {x + 5, 18}, {x - 5, 18}})), metal(rot.map(QPointF(x - 5, 0)), rot.map(QPointF(x + 5, 0)), yellow), 1.2);
+    const QPainterPath head = rot.map(smooth({{-38, -19}, {38, -19}, {40, 0}, {38, 19}, {-38, 19}, {-40, 0}}));
+    c.form(head, metal(rot.map(QPointF(0, -19)), rot.map(QPointF(0, 19)), QColor(150, 150, 170), 0.3), withAlpha(QColor(50, 50, 70), 160), {-5, 4});
+    for (double x : {-30.0, 30.0})
+        c.fill(rot.map(smooth({{x - 5, -21}, {x + 5, -21}, {x + 5, 21}, {x - 5, 21}})), metal(rot.map(QPointF(x - 5, 0)), rot.map(QPointF(x + 5, 0)), yellow), 1.2);
     c.fill(rot.map(poly({{-4, -12}, {8, -12}, {1, -2}, {8, -2}, {-6, 14}, {-1, 2}, {-8, 2}})), QColor(255, 236, 80), 1.1, QColor(110, 70, 0));
     lightning(c, {{cx + 40, 30}, {cx + 26, 14}, {cx + 34, 8}, {cx + 18, -6}}, 5);
     lightning(c, {{cx + 84, 60}, {cx + 92, 80}, {cx + 84, 86}, {cx + 96, 110}}, 5);
@@ -1058,7 +1057,7 @@ void paintIguna(Canvas& c, const GodLook& l)
     f.w = 30;
     f.jaw = 0.9;
     f.chin = 113;
-    f.eye = EyeLook{9.5, 8.5, -0.5, 0.12, false, l.eyes};
+    f.eye = EyeLook{10, 9, -0.5, 0.1, false, l.eyes};
     f.eyeDx = 14.5;
     f.browTilt = 3.5;
     f.browW = 3.6;
@@ -1124,6 +1123,15 @@ void paintNal(Canvas& c, const GodLook& l)
     c.form(sash, lin({cx - 36, 0}, {cx + 36, 0}, {{0, shade(l.cape, 1.3)}, {0.5, l.cape}, {1, l.capeDark}}), withAlpha(l.capeDark, 170), {-6, -3});
     c.fill(lock({cx + 6, 248}, {cx + 22, 330}, 12, -4, 9), lin({cx + 6, 0}, {cx + 24, 0}, {{0, l.cape}, {1, l.capeDark}}), 1.3);
     c.fill(lock({cx + 2, 248}, {cx - 8, 316}, 11, 3, 8), lin({cx - 10, 0}, {cx + 4, 0}, {{0, shade(l.cape, 1.2)}, {1, l.capeDark}}), 1.3);
+    // the two long front locks over her shoulders, down the chest
+    for (double s : {-1.0, 1.0}) {
+        const QPainterPath lk = taper({cx + s * 26, 56}, {cx + s * 40, 120}, {cx + s * 30, 170}, {cx + s * 38, 236}, 18, 6, 6);
+        c.form(lk, lin({cx + s * 26, 60}, {cx + s * 38, 236}, {{0, l.hair}, {1, l.hairDark}}), withAlpha(l.hairDark, 180), {s * 5, 0}, kNone, 1.3);
+        strands(c, lk, {{{cx + s * 28, 80}, {cx + s * 36, 220}}}, -s * 3, l);
+        hairLock(c, {cx + s * 36, 200}, {cx + s * 40, 262}, 10, s * 4, l);
+        // ribbon tie
+        c.fill(ellipse({cx + s * 34, 176}, 6, 4), lin({cx + s * 28, 0}, {cx + s * 40, 0}, {{0, QColor(255, 255, 255)}, {1, QColor(170, 200, 240)}}), 1.1);
+    }
     // arms bent to hold the orb before her, wide sleeves hanging from the forearms
     for (double s : {-1.0, 1.0}) {
         const QBrush cloth = lin({cx + s * 28, 0}, {cx + s * 56, 0}, {{0, QColor(246, 250, 255)}, {0.5, l.main}, {1, l.mainDark}});
@@ -1159,7 +1167,7 @@ void paintNal(Canvas& c, const GodLook& l)
     c.line(ringFront, kInk, 6.5);
     c.line(ringFront, QColor(150, 220, 255), 4);
     c.line(ringFront, QColor(240, 252, 255), 1.2);
-    for (const auto& [p, rr] : std::initializer_list<std::pair<QPointF, double>>{{{cx - 44, 184}, 3.5}, {{cx + 46, 176}, 3}, {{cx + 36, 160}, 2.5}, {{cx - 34, 166}, 2.5}}) {
+    for (const auto& [p, rr] : std::initializer_list<std::pair<QPointF, double>>{{{cx - 14, 178}, 3.2}, {{cx + 17, 172}, 2.8}, {{cx + 3, 164}, 2.4}, {{cx - 24, 160}, 2}}) {
         QPainterPath drop;
         drop.moveTo(p + QPointF(0, -rr * 2));
         drop.cubicTo(p + QPointF(rr, -rr * 0.5), p + QPointF(rr, rr), p + QPointF(0, rr));
@@ -1179,7 +1187,7 @@ void paintNal(Canvas& c, const GodLook& l)
     f.w = 26.5;
     f.jaw = 0.3;
     f.chin = 109;
-    f.eye = EyeLook{10, 13.5, 1.5, 0.05, true, l.eyes};
+    f.eye = EyeLook{10.5, 15, 1.5, 0.05, true, l.eyes};
     f.browTilt = -2;
     f.browW = 2.0;
     f.mouth = Mouth::Smile;
@@ -1190,15 +1198,6 @@ void paintNal(Canvas& c, const GodLook& l)
     for (const auto& v : fr)
         fringe.addPath(lock({cx + v[0], v[1]}, {cx + v[2], v[3]}, 16, v[4]));
     face(c, l, f, fringe);
-    // the two long front locks over her shoulders, down the chest
-    for (double s : {-1.0, 1.0}) {
-        const QPainterPath lk = taper({cx + s * 26, 56}, {cx + s * 40, 120}, {cx + s * 30, 170}, {cx + s * 38, 236}, 18, 6, 6);
-        c.form(lk, lin({cx + s * 26, 60}, {cx + s * 38, 236}, {{0, l.hair}, {1, l.hairDark}}), withAlpha(l.hairDark, 180), {s * 5, 0}, kNone, 1.3);
-        strands(c, lk, {{{cx + s * 28, 80}, {cx + s * 36, 220}}}, -s * 3, l);
-        hairLock(c, {cx + s * 36, 200}, {cx + s * 40, 262}, 10, s * 4, l);
-        // ribbon tie
-        c.fill(ellipse({cx + s * 34, 176}, 6, 4), lin({cx + s * 28, 0}, {cx + s * 40, 0}, {{0, QColor(255, 255, 255)}, {1, QColor(170, 200, 240)}}), 1.1);
-    }
     const QPainterPath cap = smooth({{cx - 31, 70}, {cx - 30, 36}, {cx, 22}, {cx + 30, 36}, {cx + 31, 70}, {cx, 44}});
     c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, 1.15)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
     for (const auto& v : fr)
@@ -1239,12 +1238,37 @@ void swirl(Canvas& c, QPointF centre, double r, double from, double sweep, doubl
     c.fill(band(r, w, sweep), air, 1.2, QColor(20, 110, 104));
 }
 
+// Half a ring of wind round a shaft (the back or the front half), thick at one end and pointed at the other.
+QPainterPath windArc(QPointF centre, double rx, double ry, double a0, double a1, double w)
+{
+    const int n = 30;
+    std::vector<QPointF> outer, inner;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n, a = a0 + (a1 - a0) * t, ww = w * (1 - t) / 2 + 0.3;
+        outer.emplace_back(centre.x() + std::cos(a) * (rx + ww), centre.y() + std::sin(a) * (ry + ww * 0.6));
+        inner.emplace_back(centre.x() + std::cos(a) * (rx - ww), centre.y() + std::sin(a) * (ry - ww * 0.6));
+    }
+    QPainterPath p;
+    p.moveTo(outer[0]);
+    for (size_t i = 1; i < outer.size(); ++i)
+        p.lineTo(outer[i]);
+    for (size_t i = inner.size(); i-- > 0;)
+        p.lineTo(inner[i]);
+    p.closeSubpath();
+    return p;
+}
+
 void paintGal(Canvas& c, const GodLook& l)
 {
     const double cx = kCx;
     const QColor teal = l.cape, tealDark = l.capeDark, green = l.main, greenDark = l.mainDark;
     // the long spear at his right side
     const double sx = cx - 66;
+    const QColor windLine(20, 110, 104);
+    const QBrush wind = lin({sx - 20, 0}, {sx + 20, 0}, {{0, QColor(250, 255, 252)}, {0.6, QColor(190, 246, 226)}, {1, QColor(110, 214, 190)}});
+    const std::initializer_list<std::array<double, 4>> rings = {{104, 18, 6, 9}, {134, 15, 5, 8}, {160, 11, 4, 6}};
+    for (const auto& r : rings)
+        c.fill(windArc({sx, r[0]}, r[1], r[2], kPi * 1.0, kPi * 2.1, r[3]), wind, 1.0, windLine);
     c.fill(limb({sx, 50}, {sx, 396}, 6, 7), lin({sx - 3, 0}, {sx + 3, 0}, {{0, QColor(190, 140, 86)}, {0.4, QColor(150, 100, 56)}, {1, QColor(80, 50, 24)}}), 1.3);
     const QPainterPath blade = smooth({{sx, 2}, {sx + 8, 26}, {sx + 6, 46}, {sx, 52}, {sx - 6, 46}, {sx - 8, 26}});
     c.fill(blade, metal({sx - 8, 0}, {sx + 8, 0}, QColor(200, 210, 226), 0.35), 1.3);
@@ -1255,6 +1279,8 @@ void paintGal(Canvas& c, const GodLook& l)
                lin({sx - 5, 0}, {sx + 5, 0}, {{0, shade(teal, 1.4)}, {1, tealDark}}), 1);
     c.fill(lock({sx + 4, 84}, {sx + 26, 130}, 7, -8), lin({sx, 84}, {sx + 26, 130}, {{0, shade(teal, 1.3)}, {1, tealDark}}), 1.1);
     c.fill(lock({sx + 2, 86}, {sx + 16, 140}, 6, -4), lin({sx, 86}, {sx + 16, 140}, {{0, teal}, {1, tealDark}}), 1.1);
+    for (const auto& r : rings)
+        c.fill(windArc({sx, r[0]}, r[1], r[2], kPi * 0.1, kPi * 1.0, r[3] * 0.8), wind, 1.0, windLine);
     // the scarf's long tail streaming out to his left
     const QPainterPath tail = smooth({{cx + 14, 118}, {cx + 50, 120}, {cx + 80, 110}, {cx + 96, 96}, {cx + 86, 130}, {cx + 92, 150},
                                       {cx + 70, 160}, {cx + 60, 148}, {cx + 40, 140}, {cx + 16, 134}});
@@ -1262,7 +1288,7 @@ void paintGal(Canvas& c, const GodLook& l)
     c.within(tail, lock({cx + 40, 128}, {cx + 86, 120}, 4, 3), withAlpha(tealDark, 180));
     // back hair swept right
     for (int i = 0; i < 3; ++i)
-        hairLock(c, {cx + 10.0 + i * 6, 70}, {cx + 62.0 + i * 6, 98 + i * 12}, 20, 6, l);
+        hairLock(c, {cx + 10.0 + i * 6, 70}, {cx + 62.0 + i * 6, 98.0 + i * 12}, 20, 6, l);
     // legs in green trousers and tall boots
     for (double s : {-1.0, 1.0}) {
         const QPainterPath leg = smooth({{cx + s * 6, 280}, {cx + s * 36, 280}, {cx + s * 36, 330}, {cx + s * 32, 400},
@@ -1316,7 +1342,6 @@ void paintGal(Canvas& c, const GodLook& l)
     // scarf wound round the neck
     const QPainterPath scarf = smooth({{cx - 24, 112}, {cx, 122}, {cx + 24, 112}, {cx + 30, 126}, {cx + 20, 140}, {cx, 144}, {cx - 20, 140}, {cx - 30, 126}});
     // wind over the scarf end and the spear
-    swirl(c, {sx + 16, 150}, 20, kPi * 0.9, kPi * 1.7, 8);
     swirl(c, {cx + 62, 318}, 24, -kPi * 0.2, kPi * 1.7, 9);
     swirl(c, {cx + 68, 220}, 16, -kPi * 0.5, kPi * 1.6, 7);
 
@@ -1324,7 +1349,7 @@ void paintGal(Canvas& c, const GodLook& l)
     FaceLook f;
     f.w = 28;
     f.jaw = 0.5;
-    f.eye = EyeLook{9.5, 10, 2, 0.05, false, l.eyes};
+    f.eye = EyeLook{10, 11.5, 2, 0.05, false, l.eyes};
     f.browTilt = -1.5;
     f.mouth = Mouth::Smirk;
     const std::vector<std::array<double, 5>> fr = {{-22, 36, -28, 74, 6}, {-12, 34, -7, 74, 2}, {-2, 34, 6, 70, -4},
@@ -1333,8 +1358,8 @@ void paintGal(Canvas& c, const GodLook& l)
     for (const auto& v : fr)
         fringe.addPath(lock({cx + v[0], v[1]}, {cx + v[2], v[3]}, 18, v[4]));
     // crown locks blown back and out to his left by his own wind
-    const std::vector<std::array<double, 6>> crown = {{-20, 46, 40, 8, -8, 22}, {-8, 32, 64, 14, -10, 24}, {6, 28, 82, 32, -8, 24},
-                                                      {18, 32, 88, 58, -6, 22}, {26, 44, 80, 82, -2, 20}, {30, 58, 62, 100, 4, 16}};
+    const std::vector<std::array<double, 6>> crown = {{-22, 48, 40, 22, -10, 28}, {-10, 34, 64, 24, -12, 30}, {4, 28, 80, 40, -10, 30},
+                                                      {16, 32, 86, 60, -8, 28}, {24, 44, 78, 80, -4, 26}, {30, 58, 60, 98, 2, 20}};
     for (const auto& v : crown)
         hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, v[5], v[4], l);
     hairLock(c, {cx - 26, 50}, {cx - 40, 84}, 16, 4, l);
