@@ -213,6 +213,13 @@ struct Canvas {
         p.drawPath(s);
     }
     void paint(const QPainterPath& s, const QBrush& b) { fill(s, b, 0); }
+    // Tilts what follows (the head) by `deg` about the base of the neck.
+    void tilt(double deg)
+    {
+        p.translate(kCx, 120);
+        p.rotate(deg);
+        p.translate(-kCx, -120);
+    }
     void line(const QPainterPath& s, const QColor& c, double w)
     {
         p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -828,7 +835,7 @@ void paintGaea(Canvas& c, const GodLook& l)
     c.line(poly({{cx, 250}, {cx, 400}}), withAlpha(shade(l.mainDark, 0.7), 220), 1.2);
     // V collar with a gold edge
     for (double s : {-1.0, 1.0})
-        c.fill(poly({{cx + s * 12, 120}, {cx + s * 18, 122}, {cx + s * 2, 176}, {cx, 170}}), metal({cx, 120}, {cx + s * 18, 170}, l.trim), 1.2);
+        c.fill(poly({{cx + s * 12, 120}, {cx + s * 18, 122}, {cx + s * 4, 166}, {cx, 163}}), metal({cx, 120}, {cx + s * 18, 166}, l.trim), 1.2);
     // gold sash, knotted, its ends hanging with a fringe
     const QPainterPath sash = smooth({{cx - 48, 234}, {cx, 240}, {cx + 48, 234}, {cx + 48, 252}, {cx, 258}, {cx - 48, 252}});
     c.form(sash, metal({cx - 48, 234}, {cx + 48, 258}, l.trim, 0.35), withAlpha(shade(l.trim, 0.5), 170), {-6, -3});
@@ -859,7 +866,8 @@ void paintGaea(Canvas& c, const GodLook& l)
     c.line(mantle, kInk, 1.5);
     for (double s : {-1.0, 1.0})
         c.fill(ellipse({cx + s * 14, 162}, 6, 6), metal({cx + s * 14 - 6, 156}, {cx + s * 14 + 6, 168}, l.trim), 1.1);
-    c.line(smooth({{cx - 12, 164}, {cx, 168}, {cx + 12, 164}}, false), shade(l.trim, 0.7), 2);
+    for (int i = -2; i <= 2; ++i)
+        c.fill(ellipse({cx + i * 4.5, 165.5 + 0.4 * std::abs(i)}, 1.8, 1.4), l.trim, 0.7);
     jewel(c.p, cx - 14, 162, 3.5, QColor(50, 190, 80));
     jewel(c.p, cx + 14, 162, 3.5, QColor(50, 190, 80));
     // the staff stands at his left, its green stone above his head
@@ -1167,13 +1175,6 @@ void paintNal(Canvas& c, const GodLook& l)
     c.line(ringFront, kInk, 6.5);
     c.line(ringFront, QColor(150, 220, 255), 4);
     c.line(ringFront, QColor(240, 252, 255), 1.2);
-    for (const auto& [p, rr] : std::initializer_list<std::pair<QPointF, double>>{{{cx - 14, 178}, 3.2}, {{cx + 17, 172}, 2.8}, {{cx + 3, 164}, 2.4}, {{cx - 24, 160}, 2}}) {
-        QPainterPath drop;
-        drop.moveTo(p + QPointF(0, -rr * 2));
-        drop.cubicTo(p + QPointF(rr, -rr * 0.5), p + QPointF(rr, rr), p + QPointF(0, rr));
-        drop.cubicTo(p + QPointF(-rr, rr), p + QPointF(-rr, -rr * 0.5), p + QPointF(0, -rr * 2));
-        c.fill(drop, rad(p, rr * 1.5, {{0, QColor(240, 255, 255)}, {1, QColor(60, 140, 230)}}), 1, QColor(20, 50, 130));
-    }
     // hands cupping the orb, fingers curled up its sides
     for (double s : {-1.0, 1.0}) {
         const QPainterPath hand = taper({cx + s * 14, 244}, {cx + s * 24, 238}, {cx + s * 30, 226}, {cx + s * 27, 206}, 13, 7, 2);
@@ -1183,6 +1184,8 @@ void paintNal(Canvas& c, const GodLook& l)
         c.form(lock({cx + s * 12, 240}, {cx + s * 4, 236}, 6, s), l.skin, kNone, {0, 0}, kNone, 1.1);
     }
     // head: gentle, big soft eyes, blush
+    c.p.save();
+    c.tilt(-4);
     FaceLook f;
     f.w = 26.5;
     f.jaw = 0.3;
@@ -1208,6 +1211,7 @@ void paintNal(Canvas& c, const GodLook& l)
     c.fill(lock(po + QPointF(-4, 6), po + QPointF(12, -8), 12, -3), metal(po + QPointF(-4, -8), po + QPointF(12, 6), QColor(200, 210, 230)), 1.1);
     for (const auto& [d, rr] : std::initializer_list<std::pair<QPointF, double>>{{{0, 0}, 5.5}, {{8, -6}, 4}, {{-6, 8}, 3.5}})
         c.fill(ellipse(po + d, rr, rr), rad(po + d + QPointF(-rr * 0.35, -rr * 0.35), rr * 1.3, {{0, QColor(255, 255, 255)}, {0.5, QColor(236, 240, 255)}, {1, QColor(170, 176, 210)}}), 1.1);
+    c.p.restore();
 }
 
 // ---------------------------------------------------------------- 6 gal
@@ -1346,6 +1350,8 @@ void paintGal(Canvas& c, const GodLook& l)
     swirl(c, {cx + 68, 220}, 16, -kPi * 0.5, kPi * 1.6, 7);
 
     // head: a carefree grin, hair blown by the wind
+    c.p.save();
+    c.tilt(3);
     FaceLook f;
     f.w = 28;
     f.jaw = 0.5;
@@ -1374,6 +1380,7 @@ void paintGal(Canvas& c, const GodLook& l)
     for (const auto& v : fr)
         hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, 18, v[4], l);
     hairRing(c, cap, {cx - 26, 40}, {cx, 28}, {cx + 26, 38}, l);
+    c.p.restore();
 }
 
 QImage paintGod(int god)
