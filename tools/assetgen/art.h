@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace tvr::art {
@@ -163,6 +164,29 @@ void goldLine(QPainter& p, QPoint a, QPoint b);
 void jewel(QPainter& p, double cx, double cy, double r, const QColor& c);
 // Linear gold gradient (dark-light-dark) across a rect, for lettering and trims.
 QLinearGradient goldGradient(QPointF from, QPointF to);
+
+// Path helpers for figures painted with antialiased paths.
+inline QPainterPath ellipsePath(QPointF c, double rx, double ry)
+{
+    QPainterPath p;
+    p.addEllipse(c, rx, ry);
+    return p;
+}
+// A closed polygon through the points.
+inline QPainterPath polygonPath(std::initializer_list<QPointF> pts)
+{
+    QPainterPath p;
+    bool first = true;
+    for (const QPointF& q : pts) {
+        if (first)
+            p.moveTo(q);
+        else
+            p.lineTo(q);
+        first = false;
+    }
+    p.closeSubpath();
+    return p;
+}
 
 // ---------------------------------------------------------------- text
 

@@ -45,28 +45,6 @@ struct Pen {
     }
 };
 
-QPainterPath ellipse(QPointF c, double rx, double ry)
-{
-    QPainterPath p;
-    p.addEllipse(c, rx, ry);
-    return p;
-}
-
-QPainterPath poly(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    bool first = true;
-    for (const QPointF& q : pts) {
-        if (first)
-            p.moveTo(q);
-        else
-            p.lineTo(q);
-        first = false;
-    }
-    p.closeSubpath();
-    return p;
-}
-
 // A pointed lock of hair (or flame tongue) from root r to tip t, w wide at the root, bending sideways.
 QPainterPath lock(QPointF r, QPointF t, double w, double bend)
 {
@@ -157,9 +135,9 @@ void drawEyes(Pen& d, const Bust& b, const GodLook& l, bool fierce)
         ig.setColorAt(0.6, l.eyes);
         ig.setColorAt(1, shade(l.eyes, 0.4));
         const QPointF iris(cx - w * 0.25, cy + 1);
-        d.fill(ellipse(iris, w * 0.55, eh * 0.95), ig, shade(l.eyes, 0.3), 1);
-        d.fill(ellipse(iris, w * 0.25, eh * 0.5), QColor(10, 10, 30), QColor(0, 0, 0, 0));
-        d.fill(ellipse(iris + QPointF(-w * 0.2, -eh * 0.35), w * 0.2, w * 0.2), QColor(255, 255, 255), QColor(0, 0, 0, 0));
+        d.fill(ellipsePath(iris, w * 0.55, eh * 0.95), ig, shade(l.eyes, 0.3), 1);
+        d.fill(ellipsePath(iris, w * 0.25, eh * 0.5), QColor(10, 10, 30), QColor(0, 0, 0, 0));
+        d.fill(ellipsePath(iris + QPointF(-w * 0.2, -eh * 0.35), w * 0.2, w * 0.2), QColor(255, 255, 255), QColor(0, 0, 0, 0));
         d.p.restore();
         QPainterPath lid;
         lid.moveTo(cx - w - 1, cy + 1);
@@ -216,7 +194,7 @@ void drawHairFront(Pen& d, const Bust& b, const GodLook& l)
     const QBrush hair = grad(h + QPointF(-R, -R), h + QPointF(R, R), shade(l.hair, 1.15), l.hairDark);
     if (b.god == 4) { // purple helm with cheek guards and a lightning crest
         const GodLook& g = l;
-        QPainterPath crest = poly({ h + QPointF(-0.1 * R, -1.0 * R), h + QPointF(0.35 * R, -2.0 * R), h + QPointF(0.2 * R, -1.45 * R),
+        QPainterPath crest = polygonPath({ h + QPointF(-0.1 * R, -1.0 * R), h + QPointF(0.35 * R, -2.0 * R), h + QPointF(0.2 * R, -1.45 * R),
                                     h + QPointF(0.6 * R, -1.6 * R), h + QPointF(0.15 * R, -0.8 * R), h + QPointF(0.3 * R, -1.25 * R) });
         d.fill(crest, grad(h + QPointF(0, -2 * R), h + QPointF(0, -R), QColor(255, 250, 150), g.trim));
         QPainterPath helm;
@@ -271,9 +249,9 @@ void drawHairFront(Pen& d, const Bust& b, const GodLook& l)
         jewel(d.p, h.x(), h.y() - 0.47 * R, 0.12 * R, pal::emerald);
     }
     if (b.god == 2) // gold band of the ponytail
-        d.fill(ellipse(h + QPointF(0.82 * R, -0.8 * R), 0.16 * R, 0.2 * R), l.trim);
+        d.fill(ellipsePath(h + QPointF(0.82 * R, -0.8 * R), 0.16 * R, 0.2 * R), l.trim);
     if (b.god == 5) // pearl ornament
-        d.fill(ellipse(h + QPointF(0.7 * R, -0.75 * R), 0.13 * R, 0.13 * R), QColor(250, 246, 255));
+        d.fill(ellipsePath(h + QPointF(0.7 * R, -0.75 * R), 0.13 * R, 0.13 * R), QColor(250, 246, 255));
 }
 
 void drawFace(Pen& d, const Bust& b, const GodLook& l)
@@ -286,7 +264,7 @@ void drawFace(Pen& d, const Bust& b, const GodLook& l)
     face.cubicTo(h + QPointF(0.35 * R, 1.0 * R), h + QPointF(0.95 * R, 0.55 * R), h + QPointF(0.95 * R, -0.3 * R));
     face.cubicTo(h + QPointF(0.9 * R, -1.1 * R), h + QPointF(-0.9 * R, -1.1 * R), h + QPointF(-0.95 * R, -0.3 * R));
     d.fill(face, grad(h + QPointF(-R, -R), h + QPointF(R, R), shade(l.skin, 1.05), l.skinDark));
-    d.fill(ellipse(h + QPointF(0.92 * R, 0.2 * R), 0.14 * R, 0.22 * R), l.skinDark);
+    d.fill(ellipsePath(h + QPointF(0.92 * R, 0.2 * R), 0.14 * R, 0.22 * R), l.skinDark);
     const bool fierce = b.pose != Pose::Cast;
     drawEyes(d, b, l, fierce);
     QPainterPath nose;
@@ -294,7 +272,7 @@ void drawFace(Pen& d, const Bust& b, const GodLook& l)
     nose.lineTo(h + QPointF(-0.24 * R, 0.55 * R));
     d.stroke(nose, shade(l.skinDark, 0.75), 1.4);
     if (b.pose == Pose::Strike || b.pose == Pose::Release) {
-        QPainterPath mouth = ellipse(h + QPointF(-0.12 * R, 0.78 * R), 0.16 * R, 0.1 * R);
+        QPainterPath mouth = ellipsePath(h + QPointF(-0.12 * R, 0.78 * R), 0.16 * R, 0.1 * R);
         d.fill(mouth, QColor(150, 40, 50), QColor(70, 20, 20), 1.2);
     } else {
         QPainterPath mouth;
@@ -304,7 +282,7 @@ void drawFace(Pen& d, const Bust& b, const GodLook& l)
     }
     if (female(b.god))
         for (double x : { -0.55, 0.45 })
-            d.fill(ellipse(h + QPointF(x * R, 0.5 * R), 0.16 * R, 0.07 * R), QColor(250, 140, 150, 150), QColor(0, 0, 0, 0));
+            d.fill(ellipsePath(h + QPointF(x * R, 0.5 * R), 0.16 * R, 0.07 * R), QColor(250, 140, 150, 150), QColor(0, 0, 0, 0));
 }
 
 void drawTorso(Pen& d, const Bust& b, const GodLook& l)
@@ -348,7 +326,7 @@ void drawTorso(Pen& d, const Bust& b, const GodLook& l)
         d.fill(body, grad(h + QPointF(-2 * R, 1.2 * R), h + QPointF(2 * R, 3 * R), shade(l.main, 1.15), l.mainDark));
     }
     // Neck.
-    QPainterPath neck = poly({ h + QPointF(-0.32 * R, 0.8 * R), h + QPointF(0.32 * R, 0.8 * R), h + QPointF(0.36 * R, 1.35 * R),
+    QPainterPath neck = polygonPath({ h + QPointF(-0.32 * R, 0.8 * R), h + QPointF(0.32 * R, 0.8 * R), h + QPointF(0.36 * R, 1.35 * R),
                                h + QPointF(-0.36 * R, 1.35 * R) });
     d.fill(neck, l.skinDark);
     // Chest details by god.
@@ -375,7 +353,7 @@ void drawTorso(Pen& d, const Bust& b, const GodLook& l)
     }
     case 4: { // lightning emblem
         const QPointF c = h + QPointF(0, 2.45 * R);
-        d.fill(poly({ c + QPointF(0.1 * R, -0.5 * R), c + QPointF(-0.3 * R, 0.05 * R), c + QPointF(-0.02 * R, 0.05 * R),
+        d.fill(polygonPath({ c + QPointF(0.1 * R, -0.5 * R), c + QPointF(-0.3 * R, 0.05 * R), c + QPointF(-0.02 * R, 0.05 * R),
                       c + QPointF(-0.15 * R, 0.55 * R), c + QPointF(0.3 * R, -0.1 * R), c + QPointF(0.02 * R, -0.1 * R) }),
                l.trim);
         d.stroke(chest, l.trim, 0.08 * R);
@@ -406,7 +384,7 @@ void drawTorso(Pen& d, const Bust& b, const GodLook& l)
     if (b.god == 1 || b.god == 4 || b.god == 6) {
         const QColor metal = b.god == 1 ? l.trim : (b.god == 4 ? shade(l.main, 1.2) : l.trim);
         for (double x : { -1.7, 1.7 })
-            d.fill(ellipse(h + QPointF(x * R, 1.85 * R), 0.62 * R, 0.42 * R),
+            d.fill(ellipsePath(h + QPointF(x * R, 1.85 * R), 0.62 * R, 0.42 * R),
                    grad(h + QPointF(x * R, 1.4 * R), h + QPointF(x * R, 2.3 * R), shade(metal, 1.4), shade(metal, 0.6)));
     }
 }
@@ -419,7 +397,7 @@ void drawBlade(Pen& d, QPointF grip, double angle, double len, double width, con
     const QPointF n(-dir.y(), dir.x());
     const QPointF guard = grip + dir * (0.12 * len);
     const QPointF tip = grip + dir * len;
-    QPainterPath blade = poly({ guard + n * (width / 2), tip - dir * (width * 1.2) + n * (width / 2), tip,
+    QPainterPath blade = polygonPath({ guard + n * (width / 2), tip - dir * (width * 1.2) + n * (width / 2), tip,
                                 tip - dir * (width * 1.2) - n * (width / 2), guard - n * (width / 2) });
     d.fill(blade, grad(guard + n * width, guard - n * width, QColor(250, 252, 255), QColor(150, 160, 190)));
     QPainterPath ridge;
@@ -441,7 +419,7 @@ void drawFlame(Pen& d, QPointF c, double r, const Power& pw, Rng& rng)
             const QPointF tip = c + QPointF(std::cos(a) * s * 1.6, std::sin(a) * s * 1.6);
             d.fill(lock(c + QPointF(0, s * 0.3), tip, s * 0.9, rng.range(-0.2, 0.2) * s), col, layer == 0 ? pal::ink : QColor(0, 0, 0, 0));
         }
-        d.fill(ellipse(c + QPointF(0, s * 0.25), s * 0.7, s * 0.6), col, layer == 0 ? pal::ink : QColor(0, 0, 0, 0));
+        d.fill(ellipsePath(c + QPointF(0, s * 0.25), s * 0.7, s * 0.6), col, layer == 0 ? pal::ink : QColor(0, 0, 0, 0));
     }
 }
 
@@ -451,8 +429,8 @@ void drawOrb(Pen& d, QPointF c, double r, const Power& pw)
     g.setColorAt(0, pw.core);
     g.setColorAt(0.5, pw.glow);
     g.setColorAt(1, pw.deep);
-    d.fill(ellipse(c, r, r), g, shade(pw.deep, 0.6), 2);
-    d.fill(ellipse(c + QPointF(-r * 0.35, -r * 0.4), r * 0.22, r * 0.15), QColor(255, 255, 255), QColor(0, 0, 0, 0));
+    d.fill(ellipsePath(c, r, r), g, shade(pw.deep, 0.6), 2);
+    d.fill(ellipsePath(c + QPointF(-r * 0.35, -r * 0.4), r * 0.22, r * 0.15), QColor(255, 255, 255), QColor(0, 0, 0, 0));
 }
 
 // The weapon of each god held in the right hand (viewer's right) at `hand`, pointing along `angle`.
@@ -475,10 +453,10 @@ void drawWeapon(Pen& d, int god, QPointF hand, double angle, double R, const God
         d.limb(hand - dir * (0.6 * R), hand + dir * (2.6 * R), 0.2 * R, QColor(110, 80, 60));
         const QPointF head = hand + dir * (2.6 * R);
         const QPointF n(-dir.y(), dir.x());
-        QPainterPath block = poly({ head + n * (0.75 * R) - dir * (0.45 * R), head + n * (0.75 * R) + dir * (0.45 * R),
+        QPainterPath block = polygonPath({ head + n * (0.75 * R) - dir * (0.45 * R), head + n * (0.75 * R) + dir * (0.45 * R),
                                     head - n * (0.75 * R) + dir * (0.45 * R), head - n * (0.75 * R) - dir * (0.45 * R) });
         d.fill(block, grad(head - n * R, head + n * R, QColor(220, 220, 235), QColor(90, 90, 110)));
-        d.fill(poly({ head + QPointF(0.05 * R, -0.35 * R), head + QPointF(-0.18 * R, 0.02 * R), head + QPointF(0.02 * R, 0.02 * R),
+        d.fill(polygonPath({ head + QPointF(0.05 * R, -0.35 * R), head + QPointF(-0.18 * R, 0.02 * R), head + QPointF(0.02 * R, 0.02 * R),
                       head + QPointF(-0.08 * R, 0.35 * R), head + QPointF(0.2 * R, -0.06 * R), head + QPointF(0.01 * R, -0.06 * R) }),
                l.trim);
         break;
@@ -491,7 +469,7 @@ void drawWeapon(Pen& d, int god, QPointF hand, double angle, double R, const God
         const QPointF tip = hand + dir * (4.3 * R);
         const QPointF base = hand + dir * (3.3 * R);
         const QPointF n(-dir.y(), dir.x());
-        d.fill(poly({ base + n * (0.22 * R), tip, base - n * (0.22 * R) }),
+        d.fill(polygonPath({ base + n * (0.22 * R), tip, base - n * (0.22 * R) }),
                grad(base + n * R, base - n * R, QColor(250, 252, 255), QColor(140, 150, 180)));
         d.limb(base - dir * (0.15 * R) + n * 0.12 * R, base - dir * (0.15 * R) - n * 0.12 * R, 0.2 * R, l.cape);
         break;
@@ -506,7 +484,7 @@ void drawArm(Pen& d, const Bust& b, const GodLook& l, QPointF shoulder, QPointF 
     const QColor sleeve = b.god == 2 ? l.skin : l.main;
     d.limb(shoulder, elbow, 0.5 * b.R, sleeve);
     d.limb(elbow, hand, 0.42 * b.R, b.god == 2 ? l.skin : shade(l.main, 0.9));
-    d.fill(ellipse(hand, 0.27 * b.R, 0.25 * b.R), l.skin);
+    d.fill(ellipsePath(hand, 0.27 * b.R, 0.25 * b.R), l.skin);
 }
 
 // A crescent slash from a to c bulging through b, in the god's power colours.
@@ -532,7 +510,7 @@ void drawRelease(Pen& d, int god, QPointF c, double size, Rng& rng)
     const Power pw = powerOf(god);
     d.fill(burst(c, size * 0.55, size, 14, rng.range(0, 1), rng), pw.deep);
     d.fill(burst(c, size * 0.45, size * 0.8, 12, rng.range(0, 1), rng), pw.glow, QColor(0, 0, 0, 0));
-    d.fill(ellipse(c, size * 0.42, size * 0.42), pw.core, QColor(0, 0, 0, 0));
+    d.fill(ellipsePath(c, size * 0.42, size * 0.42), pw.core, QColor(0, 0, 0, 0));
     switch (god) {
     case 2: // tongues of fire
         for (int i = 0; i < 9; ++i) {
@@ -545,7 +523,7 @@ void drawRelease(Pen& d, int god, QPointF c, double size, Rng& rng)
             const double a = rng.range(0, 2 * kPi);
             const QPointF q = c + QPointF(std::cos(a), std::sin(a)) * size * rng.range(0.6, 0.95);
             const double r = size * rng.range(0.07, 0.12);
-            d.fill(poly({ q + QPointF(-r, 0), q + QPointF(-r * 0.3, -r), q + QPointF(r, -r * 0.4), q + QPointF(r * 0.7, r * 0.8),
+            d.fill(polygonPath({ q + QPointF(-r, 0), q + QPointF(-r * 0.3, -r), q + QPointF(r, -r * 0.4), q + QPointF(r * 0.7, r * 0.8),
                           q + QPointF(-r * 0.6, r * 0.7) }),
                    grad(q - QPointF(r, r), q + QPointF(r, r), QColor(170, 130, 80), QColor(80, 55, 30)));
         }
@@ -566,7 +544,7 @@ void drawRelease(Pen& d, int god, QPointF c, double size, Rng& rng)
         break;
     case 5: // rings of water
         for (int i = 0; i < 3; ++i) {
-            QPainterPath ring = ellipse(c, size * (0.6 + 0.15 * i), size * (0.45 + 0.12 * i));
+            QPainterPath ring = ellipsePath(c, size * (0.6 + 0.15 * i), size * (0.45 + 0.12 * i));
             d.stroke(ring, pw.deep, 6);
             d.stroke(ring, pw.core, 2.5);
         }
@@ -615,13 +593,13 @@ QImage paintFrame(int god, Pose pose, QSize size)
     // Behind the figure: the power of the move or the trail of the blow.
     if (pose == Pose::Cast) {
         for (int i = 3; i >= 1; --i) {
-            QPainterPath ring = ellipse(h + QPointF(0, 1.6 * R), R * (1.6 + 0.9 * i), R * (1.9 + 0.9 * i));
+            QPainterPath ring = ellipsePath(h + QPointF(0, 1.6 * R), R * (1.6 + 0.9 * i), R * (1.9 + 0.9 * i));
             d.stroke(ring, i % 2 ? pw.glow : pw.deep, 5);
         }
         for (int i = 0; i < 14; ++i) {
             const QPointF q(rng.range(10, size.width() - 10), rng.range(10, size.height() - 40));
             const double r = rng.range(3, 6);
-            d.fill(poly({ q + QPointF(0, -r * 2), q + QPointF(r * 0.5, -r * 0.5), q + QPointF(r * 2, 0), q + QPointF(r * 0.5, r * 0.5),
+            d.fill(polygonPath({ q + QPointF(0, -r * 2), q + QPointF(r * 0.5, -r * 0.5), q + QPointF(r * 2, 0), q + QPointF(r * 0.5, r * 0.5),
                           q + QPointF(0, r * 2), q + QPointF(-r * 0.5, r * 0.5), q + QPointF(-r * 2, 0), q + QPointF(-r * 0.5, -r * 0.5) }),
                    pw.core, pw.glow, 1.2);
         }
@@ -682,7 +660,7 @@ QImage paintFrame(int god, Pose pose, QSize size)
                 drawFlame(d, QPointF(60, hand.y()), 34, pwr, rng);
             else
                 for (int i = 0; i < 5; ++i)
-                    d.fill(ellipse(QPointF(rng.range(20, 110), hand.y() + rng.range(-40, 40)), 6, 6), pwr.core, pwr.deep, 1.5);
+                    d.fill(ellipsePath(QPointF(rng.range(20, 110), hand.y() + rng.range(-40, 40)), 6, 6), pwr.core, pwr.deep, 1.5);
             drawArm(d, b, l, shoulderL, hand);
             drawWeapon(d, god, hand + QPointF(-0.2 * R, 0), 0, R * 0.6, l, rng);
         } else {
@@ -805,7 +783,7 @@ void tree(QPainter& p, double x, double base, double s, const QColor& leaf, Rng&
     if (pine) {
         for (int i = 0; i < 3; ++i) {
             const double y = base - s * (0.5 + 0.45 * i);
-            d.fill(poly({ QPointF(x - s * (0.55 - 0.12 * i), y), QPointF(x, y - s * 0.75), QPointF(x + s * (0.55 - 0.12 * i), y) }),
+            d.fill(polygonPath({ QPointF(x - s * (0.55 - 0.12 * i), y), QPointF(x, y - s * 0.75), QPointF(x + s * (0.55 - 0.12 * i), y) }),
                    grad(QPointF(x - s, y), QPointF(x + s, y), shade(leaf, 1.25), shade(leaf, 0.6)), pal::ink, 1.2);
         }
         return;
@@ -815,14 +793,14 @@ void tree(QPainter& p, double x, double base, double s, const QColor& leaf, Rng&
         QRadialGradient g(c + QPointF(-s * 0.15, -s * 0.15), s * 0.5);
         g.setColorAt(0, shade(leaf, 1.35));
         g.setColorAt(1, shade(leaf, 0.65));
-        d.fill(ellipse(c, s * 0.42, s * 0.36), g, pal::ink, 1.2);
+        d.fill(ellipsePath(c, s * 0.42, s * 0.36), g, pal::ink, 1.2);
     }
 }
 
 void rock(QPainter& p, double x, double y, double s, const QColor& c)
 {
     Pen d { p };
-    d.fill(poly({ QPointF(x - s, y), QPointF(x - s * 0.7, y - s * 0.7), QPointF(x, y - s), QPointF(x + s * 0.8, y - s * 0.55),
+    d.fill(polygonPath({ QPointF(x - s, y), QPointF(x - s * 0.7, y - s * 0.7), QPointF(x, y - s), QPointF(x + s * 0.8, y - s * 0.55),
                   QPointF(x + s, y) }),
            grad(QPointF(x - s, y - s), QPointF(x + s, y), shade(c, 1.35), shade(c, 0.6)), pal::ink, 1.2);
 }
@@ -880,10 +858,10 @@ QImage battlefield(int n)
         beginPainter(p, img, true);
         {
             Pen d { p };
-            d.fill(poly({ QPointF(-5, 124), QPointF(545, 124), QPointF(545, 140), QPointF(-5, 140) }),
+            d.fill(polygonPath({ QPointF(-5, 124), QPointF(545, 124), QPointF(545, 140), QPointF(-5, 140) }),
                    grad(QPointF(0, 124), QPointF(0, 140), QColor(200, 190, 170), QColor(120, 110, 95)), pal::ink, 1.5);
             for (int x = 12; x < kW; x += 44)
-                d.fill(poly({ QPointF(x, 112), QPointF(x + 14, 112), QPointF(x + 14, 140), QPointF(x, 140) }),
+                d.fill(polygonPath({ QPointF(x, 112), QPointF(x + 14, 112), QPointF(x + 14, 140), QPointF(x, 140) }),
                        grad(QPointF(x, 0), QPointF(x + 14, 0), QColor(210, 200, 180), QColor(130, 120, 100)), pal::ink, 1.2);
         }
         for (int i = 0; i < 4; ++i)
@@ -960,19 +938,19 @@ QImage battlefield(int n)
         {
             Pen d { p };
             const QBrush wall = grad(QPointF(0, 20), QPointF(0, 130), QColor(120, 110, 120), QColor(60, 55, 66));
-            d.fill(poly({ QPointF(-5, 56), QPointF(545, 56), QPointF(545, 132), QPointF(-5, 132) }), wall, pal::ink, 1.5);
+            d.fill(polygonPath({ QPointF(-5, 56), QPointF(545, 56), QPointF(545, 132), QPointF(-5, 132) }), wall, pal::ink, 1.5);
             for (int x = -5; x < kW; x += 26)
-                d.fill(poly({ QPointF(x, 46), QPointF(x + 14, 46), QPointF(x + 14, 57), QPointF(x, 57) }), wall, pal::ink, 1.2);
+                d.fill(polygonPath({ QPointF(x, 46), QPointF(x + 14, 46), QPointF(x + 14, 57), QPointF(x, 57) }), wall, pal::ink, 1.2);
             for (double tx : { 60.0, 270.0, 480.0 }) {
-                d.fill(poly({ QPointF(tx - 26, 132), QPointF(tx - 26, 16), QPointF(tx + 26, 16), QPointF(tx + 26, 132) }),
+                d.fill(polygonPath({ QPointF(tx - 26, 132), QPointF(tx - 26, 16), QPointF(tx + 26, 16), QPointF(tx + 26, 132) }),
                        grad(QPointF(tx - 26, 0), QPointF(tx + 26, 0), QColor(140, 130, 140), QColor(60, 55, 66)), pal::ink, 1.5);
-                d.fill(poly({ QPointF(tx - 32, 18), QPointF(tx, -30), QPointF(tx + 32, 18) }),
+                d.fill(polygonPath({ QPointF(tx - 32, 18), QPointF(tx, -30), QPointF(tx + 32, 18) }),
                        grad(QPointF(tx - 30, 0), QPointF(tx + 30, 0), QColor(200, 50, 50), QColor(100, 16, 26)), pal::ink, 1.5);
-                d.fill(poly({ QPointF(tx - 7, 70), QPointF(tx - 7, 52), QPointF(tx, 44), QPointF(tx + 7, 52), QPointF(tx + 7, 70) }),
+                d.fill(polygonPath({ QPointF(tx - 7, 70), QPointF(tx - 7, 52), QPointF(tx, 44), QPointF(tx + 7, 52), QPointF(tx + 7, 70) }),
                        QColor(255, 200, 80), pal::ink, 1.2);
             }
             // the gate
-            d.fill(poly({ QPointF(160, 132), QPointF(160, 92), QPointF(190, 72), QPointF(220, 92), QPointF(220, 132) }),
+            d.fill(polygonPath({ QPointF(160, 132), QPointF(160, 92), QPointF(190, 72), QPointF(220, 92), QPointF(220, 132) }),
                    QColor(30, 16, 20), pal::ink, 1.5);
         }
         p.end();
@@ -1137,7 +1115,7 @@ QImage specialBack(int god)
         for (int i = 0; i < 40; ++i) {
             const QPointF q(rng.range(0, kW), rng.range(0, 330));
             const double r = rng.range(1.5, 5);
-            d.fill(ellipse(q, r, r), QColor(255, 255, 255, 200), QColor(0, 0, 0, 0));
+            d.fill(ellipsePath(q, r, r), QColor(255, 255, 255, 200), QColor(0, 0, 0, 0));
         }
     if (god == 3)
         for (int i = 0; i < 12; ++i)
