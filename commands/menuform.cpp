@@ -92,12 +92,7 @@ void MenuForm::command1Click()
 {
     playCue(QStringLiteral("\\sound\\click.wav"));
     menuform().unload();
-    MainForm& m = mainform();
-    m.talkset4(QStringLiteral("出陣するキャラを選んで下さい"), 12, 12);
-    SelectForm& sel = selectform().get();
-    sel.setchara();
-    sel.setpos();
-    sel.showModal();
+    showSelection(QStringLiteral("出陣するキャラを選んで下さい"));
 }
 
 // 移動: the selected god becomes the mover and forgets its detour; the field stays paused until the

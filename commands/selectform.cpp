@@ -43,28 +43,41 @@ void SelectForm::setchara()
         icon[std::size_t(k)]->setVisible(g.charahere[k] == 1);
 }
 
+void showSelection(const QString& prompt)
+{
+    mainform().talkset4(prompt, 12, 12);
+    SelectForm& sel = selectform().get();
+    sel.setchara();
+    sel.setpos();
+    sel.showModal();
+}
+
+MenuForm& godMenu(int k)
+{
+    state().nowchara = i16(k);
+    mainform().visualset1(QLatin1String(godKey[std::size_t(k)]));
+    MenuForm& menu = menuform().get();
+    if (ontown(k))
+        menu.setbutton3();
+    else
+        menu.setbutton2();
+    menu.setpos();
+    return menu;
+}
+
 void SelectForm::selclick(int k)
 {
     GameState& g = state();
     MainForm& m = mainform();
     playCue(QStringLiteral("\\sound\\click.wav"));
     selectform().unload();
-    const QString name = QLatin1String(godKey[std::size_t(k)]);
     if (g.selectmode == 1) {
         // The god click paused the field already; its prompt stays until something replaces it.
         g.selectmode = 0;
-        g.nowchara = i16(k);
-        m.visualset1(name);
-        MenuForm& menu = menuform().get();
-        if (ontown(k))
-            menu.setbutton3();
-        else
-            menu.setbutton2();
-        menu.setpos();
-        menu.showModal();
+        godMenu(k).showModal();
     } else {
         // Sent out of the castle: the god stays hidden inside until its destination is clicked.
-        m.visualset1(name);
+        m.visualset1(QLatin1String(godKey[std::size_t(k)]));
         m.talkset4(QStringLiteral("目的地をクリックして下さい"), 12, 12);
         g.movechara = i16(k);
         g.endwait = 1;

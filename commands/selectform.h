@@ -27,4 +27,14 @@ private:
 
 FormSlot<SelectForm>& selectform();
 
+class MenuForm;
+
+// Opens the selection window over the field with its prompt in the message panel, showing the gods the
+// last count marked; returns once a god is picked and what the pick opened has closed.
+void showSelection(const QString& prompt);
+
+// God k's command menu, k selected and its portrait drawn, laid out with 購入 when k stands on a town, and
+// placed; the caller shows it.
+MenuForm& godMenu(int k);
+
 } // namespace tvr

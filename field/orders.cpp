@@ -179,24 +179,13 @@ void Orders::godclick(int k)
     const Sprite* god = m_f.god2[std::size_t(k)];
     const int n = m_f.movement->countchara(double(roundEven(god->left())), double(roundEven(god->top())));
     if (n < 2) {
-        g.nowchara = i16(k);
-        m_f.visualset1(QLatin1String(godKey[std::size_t(k)]));
-        MenuForm& menu = menuform().get();
-        if (ontown(k))
-            menu.setbutton3();
-        else
-            menu.setbutton2();
-        menu.setpos();
+        MenuForm& menu = godMenu(k);
         m_f.stoptimer();
         menu.showModal();
     } else {
         m_f.stoptimer();
-        m_f.talkset4(QStringLiteral("操作するキャラを選んで下さい"), 12, 12);
         g.selectmode = 1;
-        SelectForm& sel = selectform().get();
-        sel.setchara();
-        sel.setpos();
-        sel.showModal();
+        showSelection(QStringLiteral("操作するキャラを選んで下さい"));
     }
 }
 

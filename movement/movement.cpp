@@ -243,23 +243,12 @@ void Movement::godtick(int k)
     for (int i = 0; i <= 9; ++i) {
         const Sprite* m = m_f.mons[std::size_t(i)];
         if (isClose(god->left(), god->top(), m->left(), m->top())) {
-            playCue(QStringLiteral("\\sound\\battle.wav"));
-            m_f.stoptimer();
-            int cx = int(roundEven(m->left()));
-            int cy = int(roundEven(m->top()));
-            const int cell = getchipindex(cx, cy);
-            hooks.battle(k, i, cell);
+            hooks.battle(k, i, meet(m));
             return;
         }
     }
-    if (const Sprite* b = m_f.boss(); b && isClose(god->left(), god->top(), b->left(), b->top())) {
-        playCue(QStringLiteral("\\sound\\battle.wav"));
-        m_f.stoptimer();
-        int cx = int(roundEven(b->left()));
-        int cy = int(roundEven(b->top()));
-        const int cell = getchipindex(cx, cy);
-        hooks.bossBattle(k, cell);
-    }
+    if (const Sprite* b = m_f.boss(); b && isClose(god->left(), god->top(), b->left(), b->top()))
+        hooks.bossBattle(k, meet(b));
 }
 
 void Movement::monstick(int i)
@@ -285,16 +274,20 @@ void Movement::monstick(int i)
     for (int k = 1; k <= 6; ++k) {
         const Sprite* god = m_f.god2[std::size_t(k)];
         if (isClose(god->left(), god->top(), m->left(), m->top())) {
-            playCue(QStringLiteral("\\sound\\battle.wav"));
-            m_f.stoptimer();
-            int cx = int(roundEven(m->left()));
-            int cy = int(roundEven(m->top()));
-            const int cell = getchipindex(cx, cy);
-            hooks.battle(k, i, cell);
+            hooks.battle(k, i, meet(m));
             break;
         }
     }
     castlefall(i);
+}
+
+int Movement::meet(const Sprite* enemy)
+{
+    playCue(QStringLiteral("\\sound\\battle.wav"));
+    m_f.stoptimer();
+    int cx = int(roundEven(enemy->left()));
+    int cy = int(roundEven(enemy->top()));
+    return getchipindex(cx, cy);
 }
 
 int Movement::countchara(double x, double y)

@@ -88,6 +88,9 @@ private:
     // Steps 2 to 5 of a tick (terrain, wanted direction, step, flip); returns the axis order used.
     int walk(Walker& w);
     void castlefall(int i);
+    // A contact: the battle cue and the whole field paused before the battle opens. Gives the battle's
+    // cell, the one under the demon unit or boss met.
+    int meet(const Sprite* enemy);
 
     MainForm& m_f;
 };
