@@ -46,6 +46,23 @@ QString cueName(const char* n)
     return QStringLiteral("\\sound\\%1.wav").arg(QLatin1String(n));
 }
 
+// A blow's shudder: two 8-pixel steps in `dir`, one 16-pixel step back, each followed by its wait.
+template <class Move>
+void sway(Move move, int dir, int secondWait)
+{
+    move(8 * dir);
+    pause(1000);
+    move(8 * dir);
+    pause(secondWait);
+    move(-16 * dir);
+    pause(1000);
+}
+
+QString damageTakenText(const QString& god, int damage)
+{
+    return god + QStringLiteral("は ") + QString::number(damage) + QStringLiteral(" のダメージを受けた");
+}
+
 } // namespace
 
 // ============================================================================ command menu
@@ -253,27 +270,30 @@ int BattleForm::talkset1(const QString& words, int tleft, int ttop)
     return 0;
 }
 
+namespace {
+// A balloon: the text, a box 5 pixels round it, and the tail hanging below the box's right end (the god's)
+// or its left end (the boss's).
+void showBalloon(RoundBox* box, Label* word, Sprite* tail, bool tailRight, const QString& words, int tleft, int ttop)
+{
+    word->setText(words);
+    word->move(tleft, ttop);
+    word->show();
+    box->setGeometryPx(tleft - 5, ttop - 5, word->width() + 10, word->height() + 10);
+    box->show();
+    tail->setPos(box->x() + (tailRight ? box->width() - 12 : 8), box->y() + box->height() - 1);
+    tail->show();
+}
+} // namespace
+
 int BattleForm::talkset2(const QString& words, int tleft, int ttop)
 {
-    talkword->setText(words);
-    talkword->move(tleft, ttop);
-    talkword->show();
-    talkbox->setGeometryPx(tleft - 5, ttop - 5, talkword->width() + 10, talkword->height() + 10);
-    talkbox->show();
-    huki->setPos(talkbox->x() + talkbox->width() - 12, talkbox->y() + talkbox->height() - 1);
-    huki->show();
+    showBalloon(talkbox, talkword, huki, true, words, tleft, ttop);
     return 0;
 }
 
 int BattleForm::talkset3(const QString& words, int tleft, int ttop)
 {
-    talkword2->setText(words);
-    talkword2->move(tleft, ttop);
-    talkword2->show();
-    talkbox2->setGeometryPx(tleft - 5, ttop - 5, talkword2->width() + 10, talkword2->height() + 10);
-    talkbox2->show();
-    huki2->setPos(talkbox2->x() + 8, talkbox2->y() + talkbox2->height() - 1);
-    huki2->show();
+    showBalloon(talkbox2, talkword2, huki2, false, words, tleft, ttop);
     return 0;
 }
 
@@ -481,16 +501,10 @@ void BattleForm::attack1()
         losthei1(e.gdamage / 100);
     if (e.ddamage >= 100)
         losthei2(e.ddamage / 100);
-    if (e.decision == Decision::Victory) {
-        godwin();
+    if (troopBeaten(e))
         return;
-    }
-    if (e.duelBegins)
-        menuform2().get().Command3->setEnabled(false);
-    hideAll(gheic);
-    hideAll(dheic);
-    showhei(gheic, g.ghei[g.battlechara]);
-    showhei(dheic, g.dhei[g.battlemons]);
+    recount(gheic, g.ghei[g.battlechara]);
+    recount(dheic, g.dhei[g.battlemons]);
     for (int i = 0; i < 4; ++i) {
         moveIcons(gheic, 16, 0);
         moveIcons(dheic, -16, 0);
@@ -537,12 +551,65 @@ void BattleForm::cutinFrames(int x, int w, int h, const QImage& sheet, const QSt
 // The god reels from a blow.
 void BattleForm::reel()
 {
-    godc->setLeft(godc->left() + 8);
+    sway([this](int dx) { godc->setLeft(godc->left() + dx); }, 1, 2000);
+}
+
+void BattleForm::bossFlinches()
+{
+    sway([this](int dx) { dbossc->setLeft(dbossc->left() + dx); }, -1, 1000);
+}
+
+void BattleForm::troopFlinches()
+{
+    sway([this](int dx) { moveIcons(dheic, dx, 0); }, -1, 2000);
+}
+
+// The boss runs in from `from`, strikes the god, draws back with the given waits, and both go home.
+void BattleForm::bossStrikes(int from, std::initializer_list<int> backWaits, int damage)
+{
+    dbossc->setLeft(from);
+    dbossc->setLeft(dbossc->left() + 8);
     pause(1000);
-    godc->setLeft(godc->left() + 8);
+    dbossc->setLeft(dbossc->left() + 8);
     pause(2000);
-    godc->setLeft(godc->left() - 16);
-    pause(1000);
+    playCue(QStringLiteral("\\sound\\heiat.wav"));
+    reel();
+    for (const int wait : backWaits) {
+        dbossc->setLeft(dbossc->left() - 8);
+        pause(wait);
+    }
+    talkset1(damageTakenText(state().battlename, damage), 16, 16);
+    godc->setLeft(488);
+    dbossc->setLeft(16);
+    hpcheck();
+    hpcheck2();
+}
+
+// The message of a blow on the boss's hit points; none outside the three stages.
+void BattleForm::bossHit(int damage)
+{
+    const QString boss = bossName(state().stageno);
+    if (!boss.isEmpty())
+        talkset1(boss + QStringLiteral("に ") + QString::number(damage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+}
+
+// After a blow on the enemy troop: a demon unit's beaten troop is the victory; the boss's fallen troop
+// starts the duel. True when the battle is decided.
+bool BattleForm::troopBeaten(const Exchange& e)
+{
+    if (e.decision == Decision::Victory) {
+        godwin();
+        return true;
+    }
+    if (e.duelBegins)
+        menuform2().get().Command3->setEnabled(false);
+    return false;
+}
+
+void BattleForm::recount(std::array<Sprite*, 50>& icons, int soldiers)
+{
+    hideAll(icons);
+    showhei(icons, soldiers);
 }
 
 void BattleForm::gattack1()
@@ -554,66 +621,34 @@ void BattleForm::gattack1()
     godc->setLeft(264);
     cutinFrames(175, 350, 270, srcpic, cue);
     visualpic->hide();
-    const QString damageTaken = g.battlename + QStringLiteral("は ") + QString::number(e.gdamage)
-        + QStringLiteral(" のダメージを受けた");
 
     if (e.duel) {
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() + 16);
-        pause(1000);
-        const QString boss = bossName(g.stageno);
-        if (!boss.isEmpty())
-            talkset1(boss + QStringLiteral("に ") + QString::number(e.ddamage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+        bossFlinches();
+        bossHit(e.ddamage);
         if (e.decision == Decision::BossVictory) {
             dbossc->hide();
             godwin2();
             return;
         }
-        dbossc->setLeft(216);
-        dbossc->setLeft(dbossc->left() + 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() + 8);
-        pause(2000);
-        playCue(QStringLiteral("\\sound\\heiat.wav"));
-        reel();
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(2000);
-        talkset1(damageTaken, 16, 16);
-        godc->setLeft(488);
-        dbossc->setLeft(16);
-        hpcheck();
-        hpcheck2();
+        bossStrikes(216, { 2000 }, e.gdamage);
         if (e.decision == Decision::Defeat)
             godlost();
         return;
     }
 
-    moveIcons(dheic, -8, 0);
-    pause(1000);
-    moveIcons(dheic, -8, 0);
-    pause(2000);
-    moveIcons(dheic, 16, 0);
-    pause(1000);
+    troopFlinches();
     if (e.ddamage >= 100)
         losthei2(e.ddamage / 100);
-    if (e.decision == Decision::Victory) {
-        godwin();
+    if (troopBeaten(e))
         return;
-    }
-    if (e.duelBegins)
-        menuform2().get().Command3->setEnabled(false);
-    hideAll(dheic);
-    showhei(dheic, g.dhei[g.battlemons]);
+    recount(dheic, g.dhei[g.battlemons]);
     for (int i = 0; i < 4; ++i)
         moveIcons(dheic, 16, 0);
     playCue(QStringLiteral("\\sound\\heiat.wav"));
     reel();
     for (int i = 0; i < 4; ++i)
         moveIcons(dheic, -16, 0);
-    talkset1(damageTaken, 16, 16);
+    talkset1(damageTakenText(g.battlename, e.gdamage), 16, 16);
     hpcheck();
     if (e.decision == Decision::Defeat) {
         godlost();
@@ -639,15 +674,8 @@ void BattleForm::special1()
     if (e.duel) {
         battleback(kind);
         visualpic->hide();
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() + 16);
-        pause(1000);
-        const QString boss = bossName(g.stageno);
-        if (!boss.isEmpty())
-            talkset1(boss + QStringLiteral("に ") + QString::number(e.ddamage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+        bossFlinches();
+        bossHit(e.ddamage);
         if (e.decision == Decision::BossVictory) {
             dbossc->hide();
             godwin2();
@@ -655,26 +683,16 @@ void BattleForm::special1()
         }
         hpcheck2();
     } else {
-        moveIcons(dheic, -8, 0);
-        pause(1000);
-        moveIcons(dheic, -8, 0);
-        pause(2000);
-        moveIcons(dheic, 16, 0);
-        pause(1000);
+        troopFlinches();
         if (e.ddamage >= 100)
             losthei2(e.ddamage / 100);
         // The battlefield comes back also after a blow too weak to knock an icon away; the game left the
         // cut-in standing for the rest of the battle then.
         battleback(kind);
         visualpic->hide();
-        if (e.decision == Decision::Victory) {
-            godwin();
+        if (troopBeaten(e))
             return;
-        }
-        if (e.duelBegins)
-            menuform2().get().Command3->setEnabled(false);
-        hideAll(dheic);
-        showhei(dheic, g.dhei[g.battlemons]);
+        recount(dheic, g.dhei[g.battlemons]);
     }
     menuform2().get().Command2->setEnabled(false);
 }
@@ -706,26 +724,9 @@ void BattleForm::useitem()
 void BattleForm::replyAnimation(const Exchange& e)
 {
     GameState& g = state();
-    const QString damageTaken = g.battlename + QStringLiteral("は ") + QString::number(e.gdamage)
-        + QStringLiteral(" のダメージを受けた");
     switch (e.reply) {
     case Reply::Boss:
-        dbossc->setLeft(440);
-        dbossc->setLeft(dbossc->left() + 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() + 8);
-        pause(2000);
-        playCue(QStringLiteral("\\sound\\heiat.wav"));
-        reel();
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(1000);
-        dbossc->setLeft(dbossc->left() - 8);
-        pause(2000);
-        talkset1(damageTaken, 16, 16);
-        godc->setLeft(488);
-        dbossc->setLeft(16);
-        hpcheck();
-        hpcheck2();
+        bossStrikes(440, { 1000, 2000 }, e.gdamage);
         break;
     case Reply::Bare: {
         std::array<QPointF, 50> home;
@@ -740,7 +741,7 @@ void BattleForm::replyAnimation(const Exchange& e)
             moveIcons(dheic, -16, 0);
         for (int i = 0; i < 50; ++i)
             dheic[std::size_t(i)]->setPos(home[std::size_t(i)].x(), home[std::size_t(i)].y());
-        talkset1(damageTaken, 16, 16);
+        talkset1(damageTakenText(g.battlename, e.gdamage), 16, 16);
         hpcheck();
         break;
     }
@@ -750,8 +751,7 @@ void BattleForm::replyAnimation(const Exchange& e)
         playCue(QStringLiteral("\\sound\\heiat.wav"));
         if (e.gdamage >= 100)
             losthei1(e.gdamage / 100);
-        hideAll(gheic);
-        showhei(gheic, g.ghei[g.battlechara]);
+        recount(gheic, g.ghei[g.battlechara]);
         for (int i = 0; i < 7; ++i)
             moveIcons(dheic, -16, 0);
         hpcheck();

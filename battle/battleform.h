@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <initializer_list>
 
 namespace tvr {
 
@@ -120,6 +121,12 @@ private:
     void maskblit(int x, int w, int h, const QImage& sheet, int sx);
     void cutinFrames(int x, int w, int h, const QImage& sheet, const QString& cue);
     void reel();
+    void bossFlinches();
+    void troopFlinches();
+    void bossStrikes(int from, std::initializer_list<int> backWaits, int damage);
+    void bossHit(int damage);
+    bool troopBeaten(const combat::Exchange& e);
+    void recount(std::array<Sprite*, 50>& icons, int soldiers);
     void replyAnimation(const combat::Exchange& e);
     void decide(combat::Decision d);
     void closeWindows();

@@ -282,6 +282,34 @@ void troopFalls(GameState& g, int m, bool bossBattle, Exchange& e)
     g.dheilost = 1;
     e.duelBegins = true;
 }
+
+// A blow on the enemy troop: its soldiers fall, and a troop below 100 is beaten.
+void hitTroop(GameState& g, int m, bool bossBattle, Exchange& e, i16 damage)
+{
+    g.ddamage = e.ddamage = damage;
+    sub(g.dhei[m], damage);
+    troopFalls(g, m, bossBattle, e);
+}
+
+// A blow on the boss's hit points; below 1 the boss is beaten. True when it is.
+bool hitBoss(GameState& g, Exchange& e, i16 damage)
+{
+    g.ddamage = e.ddamage = damage;
+    sub(g.dhp, damage);
+    if (g.dhp >= 1)
+        return false;
+    e.decision = Decision::BossVictory;
+    return true;
+}
+
+// A blow on the god's hit points; below 1 the god is beaten.
+void hitGod(GameState& g, int k, Exchange& e, i16 damage)
+{
+    g.gdamage = e.gdamage = damage;
+    sub(g.ghp[k], damage);
+    if (g.ghp[k] < 1)
+        e.decision = Decision::Defeat;
+}
 } // namespace
 
 Exchange resolveTroopAttack(GameState& g, bool bossBattle)
@@ -291,11 +319,9 @@ Exchange resolveTroopAttack(GameState& g, bool bossBattle)
     const TroopClash c = troopClash(g.ghstr[k], g.ghdef[k], g.ghei[k], g.dhstr[m], g.dhdef[m], g.dhei[m]);
     g.gdefpower = c.gdefpower;
     g.ddefpower = c.ddefpower;
-    g.ddamage = e.ddamage = c.ddamage;
     g.gdamage = e.gdamage = c.gdamage;
     sub(g.ghei[k], c.gdamage);
-    sub(g.dhei[m], c.ddamage);
-    troopFalls(g, m, bossBattle, e);
+    hitTroop(g, m, bossBattle, e, c.ddamage);
     return e;
 }
 
@@ -307,29 +333,18 @@ Exchange resolveGodAttack(GameState& g, bool bossBattle)
         e.duel = true;
         const DuelBlows b = duelBlows(g.dstr, g.ddef, g.gstr[k], g.gdef[k]);
         g.gdamage = e.gdamage = b.gdamage;
-        g.ddamage = e.ddamage = b.ddamage;
-        sub(g.dhp, b.ddamage);
-        if (g.dhp < 1) {
-            e.decision = Decision::BossVictory;
+        if (hitBoss(g, e, b.ddamage))
             return e;
-        }
         e.strikeBack = true;
-        sub(g.ghp[k], b.gdamage);
-        if (g.ghp[k] < 1)
-            e.decision = Decision::Defeat;
+        hitGod(g, k, e, b.gdamage);
         return e;
     }
     g.ddefpower = g.dhdef[m];
-    g.ddamage = e.ddamage = godBlowOnTroop(g.gstr[k], g.ddefpower);
-    sub(g.dhei[m], e.ddamage);
-    troopFalls(g, m, bossBattle, e);
+    hitTroop(g, m, bossBattle, e, godBlowOnTroop(g.gstr[k], g.ddefpower));
     if (e.decision != Decision::Continue)
         return e;
     e.strikeBack = true;
-    g.gdamage = e.gdamage = troopStrikeBack(g.dhei[m], g.dhstr[m], g.gdef[k]);
-    sub(g.ghp[k], e.gdamage);
-    if (g.ghp[k] < 1)
-        e.decision = Decision::Defeat;
+    hitGod(g, k, e, troopStrikeBack(g.dhei[m], g.dhstr[m], g.gdef[k]));
     return e;
 }
 
@@ -339,16 +354,11 @@ Exchange resolveSpecial(GameState& g, bool bossBattle)
     Exchange e;
     if (g.dheilost == 1) {
         e.duel = true;
-        g.ddamage = e.ddamage = specialOnBoss(g.gint[k], g.gdef[k]);
-        sub(g.dhp, e.ddamage);
-        if (g.dhp < 1)
-            e.decision = Decision::BossVictory;
+        hitBoss(g, e, specialOnBoss(g.gint[k], g.gdef[k]));
         return e;
     }
     g.ddefpower = g.dhdef[m];
-    g.ddamage = e.ddamage = specialOnTroop(g.gint[k], g.ddefpower, g.stageno);
-    sub(g.dhei[m], e.ddamage);
-    troopFalls(g, m, bossBattle, e);
+    hitTroop(g, m, bossBattle, e, specialOnTroop(g.gint[k], g.ddefpower, g.stageno));
     return e;
 }
 
@@ -364,22 +374,17 @@ Exchange resolvePotion(GameState& g)
         g.ghp[k] = g.gmhp[k];
     if (g.dheilost == 1) {
         e.reply = Reply::Boss;
-        g.gdamage = e.gdamage = bossReply(g.dstr, g.gdef[k]);
-        sub(g.ghp[k], e.gdamage);
+        hitGod(g, k, e, bossReply(g.dstr, g.gdef[k]));
     } else if (g.ghei[k] == 0) {
         e.reply = Reply::Bare;
-        g.gdamage = e.gdamage = troopReplyBare(g.dhstr[m], g.dhei[m], g.gdef[k]);
-        sub(g.ghp[k], e.gdamage);
+        hitGod(g, k, e, troopReplyBare(g.dhstr[m], g.dhei[m], g.gdef[k]));
     } else {
         e.reply = Reply::Armed;
         const ArmedReply r = troopReplyArmed(g.ghdef[k], g.ghei[k], g.gdef[k], g.dhstr[m], g.dhei[m]);
         g.gdefpower = r.gdefpower;
         g.gdamage = e.gdamage = r.gdamage;
         sub(g.ghei[k], r.gdamage);
-        return e;
     }
-    if (g.ghp[k] < 1)
-        e.decision = Decision::Defeat;
     return e;
 }
 
