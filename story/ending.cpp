@@ -9,15 +9,8 @@ StepEnd endingStep(SceneKit& k, int step)
 {
     switch (step) {
     case 0:
-        k.inkBlack();
-        k.backdropCastle();
-        k.put(Elore, 4, 64, 216);
-        k.put(Dish, 2, 160, 232);
-        k.put(Gaea, 1, 128, 96);
-        k.put(Iguna, 3, 0, 216);
-        k.put(Nal, 2, 192, 232);
-        k.put(Gal, 2, 224, 232);
-        k.put(Sata, 1, 160, 184);
+        k.enterHall({ { Elore, 4, 64, 216 }, { Dish, 2, 160, 232 }, { Gaea, 1, 128, 96 }, { Iguna, 3, 0, 216 },
+                      { Nal, 2, 192, 232 }, { Gal, 2, 224, 232 }, { Sata, 1, 160, 184 } });
         k.balloon1(160, 128, 1);
         break;
     case 1: k.clear(); k.balloon1(192, 232, 3); break;

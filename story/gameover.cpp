@@ -1,9 +1,8 @@
 // The game-over screen: white text on black over the map view, the field stopped for good.
 #include "app/mainform.h"
 #include "platform/cues.h"
-#include "platform/pictures.h"
-#include "state/gamestate.h"
 #include "story/sceneengine.h"
+#include "story/scenekit.h"
 #include "story/words.h"
 
 namespace tvr {
@@ -16,15 +15,10 @@ void SceneEngine::gameover(int kind)
     // The marks are cleared too: the pause does not nest, so a later resume (the about box, the slot menu's
     // cancel) would otherwise start the stopped units again on the hidden map, where they could open a
     // battle or a second game over behind this screen.
-    GameState& g = state();
-    for (int k = 1; k <= 20; ++k)
-        g.timerflag[k] = 0;
+    clearPauseMarks();
     m_f.map->hide();
     playCue(QStringLiteral("\\sound\\lost2.wav"));
-    if (const auto pic = loadPicture(QStringLiteral("\\map\\black.bmp")))
-        m_f.ibentmap->setPicture(pic->convertToFormat(QImage::Format_RGB32));
-    else
-        m_f.ibentmap->clearTo(Qt::black);
+    loadBackdrop(m_f, QStringLiteral("\\map\\black.bmp"), Qt::black);
     m_f.ibentmap->show();
 }
 

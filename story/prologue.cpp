@@ -15,14 +15,8 @@ StepEnd prologueStep(SceneKit& k, int step)
         break;
     case 1:
         // No clear: the balloon takes over the narration's label.
-        k.inkBlack();
-        k.backdropCastle();
-        k.put(Elore, 4, 128, 160);
-        k.put(Dish, 3, 160, 160);
-        k.put(Gaea, 2, 224, 96);
-        k.put(Iguna, 1, 32, 232);
-        k.put(Nal, 2, 160, 256);
-        k.put(Gal, 2, 160, 224);
+        k.enterHall({ { Elore, 4, 128, 160 }, { Dish, 3, 160, 160 }, { Gaea, 2, 224, 96 }, { Iguna, 1, 32, 232 },
+                      { Nal, 2, 160, 256 }, { Gal, 2, 160, 224 } });
         k.balloon1(168, 118, 1);
         break;
     case 2: k.clear(); k.profile(Dish); break;

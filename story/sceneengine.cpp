@@ -20,11 +20,9 @@ namespace {
 // start a unit on a field that is hidden behind a scene or the game-over screen.
 void freezeField(MainForm& f)
 {
-    GameState& g = state();
     for (int k = 1; k <= 16; ++k)
         f.markTimer(k)->stop();
-    for (int k = Arr<1, 20>::lo; k <= Arr<1, 20>::hi; ++k)
-        g.timerflag[k] = 0;
+    clearPauseMarks();
 }
 
 void lockSave(MainForm& f)
@@ -34,6 +32,22 @@ void lockSave(MainForm& f)
 }
 
 } // namespace
+
+void clearPauseMarks()
+{
+    GameState& g = state();
+    for (int k = Arr<1, 20>::lo; k <= Arr<1, 20>::hi; ++k)
+        g.timerflag[k] = 0;
+}
+
+void loadBackdrop(MainForm& f, const QString& file, const QColor& standIn)
+{
+    if (const auto pic = loadPicture(file))
+        f.ibentmap->setPicture(pic->convertToFormat(QImage::Format_RGB32));
+    else
+        f.ibentmap->clearTo(standIn);
+    f.ibentmap->refresh();
+}
 
 SceneEngine::SceneEngine(MainForm& f)
     : m_f(f)
@@ -45,6 +59,12 @@ void SceneEngine::connectControls()
 {
     QObject::connect(wavetimer, &GameTimer::tick, &m_f, [this] { wavetick(); });
     drawTails();
+    // A click anywhere on the scene moves it on, also one that lands on a god or a boss: the sprites let
+    // it through to the event picture, as its balloons and texts do.
+    for (int k = 1; k <= 6; ++k)
+        m_f.godSprite[std::size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget* w : std::initializer_list<QWidget*> { m_f.bald, m_f.belz, m_f.sata })
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SceneEngine::start() { play(SceneId::Prologue); }
@@ -159,21 +179,8 @@ SceneKit::SceneKit(MainForm& f, SceneEngine& e, SceneId scene, int step)
 void SceneKit::clear() { m_f.allclear(); }
 void SceneKit::showEventPicture() { m_f.ibentmap->show(); }
 
-namespace {
-void backdrop(MainForm& f, const QString& name, const QColor& stand_in)
-{
-    if (const auto pic = loadPicture(name)) {
-        f.ibentmap->setPicture(pic->convertToFormat(QImage::Format_RGB32));
-    } else {
-        // Reported by the loader; the scene goes on over a plain ground.
-        f.ibentmap->clearTo(stand_in);
-    }
-    f.ibentmap->refresh();
-}
-} // namespace
-
-void SceneKit::backdropCastle() { backdrop(m_f, QStringLiteral("\\map\\castle1.bmp"), QColor(40, 32, 28)); }
-void SceneKit::backdropBlack() { backdrop(m_f, QStringLiteral("\\map\\black.bmp"), Qt::black); }
+void SceneKit::backdropCastle() { loadBackdrop(m_f, QStringLiteral("\\map\\castle1.bmp"), QColor(40, 32, 28)); }
+void SceneKit::backdropBlack() { loadBackdrop(m_f, QStringLiteral("\\map\\black.bmp"), Qt::black); }
 void SceneKit::inkWhite() { m_f.talkword->setColor(Qt::white); }
 void SceneKit::inkBlack() { m_f.talkword->setColor(Qt::black); }
 
@@ -201,11 +208,21 @@ void SceneKit::place(Who w, int x, int y) { sprite(w)->setPos(x, y); }
 void SceneKit::show(Who w) { sprite(w)->show(); }
 void SceneKit::hide(Who w) { sprite(w)->hide(); }
 
-void SceneKit::put(Who w, int p, int x, int y)
+void SceneKit::arrange(std::initializer_list<Placing> cast)
 {
-    pose(w, p);
-    place(w, x, y);
-    show(w);
+    for (const Placing& p : cast) {
+        pose(p.who, p.pose);
+        place(p.who, p.x, p.y);
+    }
+}
+
+void SceneKit::enterHall(std::initializer_list<Placing> cast)
+{
+    inkBlack();
+    backdropCastle();
+    arrange(cast);
+    for (const Placing& p : cast)
+        show(p.who);
 }
 
 void SceneKit::move(Who w, int dx, int dy)

@@ -4,7 +4,10 @@
 
 #include "story/words.h"
 
+#include <QColor>
 #include <QString>
+
+#include <initializer_list>
 
 namespace tvr {
 
@@ -25,6 +28,14 @@ enum class StepEnd {
 // The scene sprites: the six gods by god index, then the three bosses.
 enum Who { Elore = 1, Dish, Gaea, Iguna, Nal, Gal, Bald, Belz, Sata };
 
+// Where a sprite stands and which way it looks.
+struct Placing {
+    Who who;
+    int pose;
+    int x;
+    int y;
+};
+
 class SceneKit {
 public:
     SceneKit(MainForm& f, SceneEngine& e, SceneId scene, int step);
@@ -41,8 +52,10 @@ public:
     void place(Who w, int x, int y);
     void show(Who w);
     void hide(Who w);
-    // pose, place and show in one
-    void put(Who w, int p, int x, int y);
+    // pose and place each sprite of the list, leaving it hidden or shown as it was
+    void arrange(std::initializer_list<Placing> cast);
+    // Every scene's opening in the castle hall: ink black, the hall, the cast posed, placed and shown.
+    void enterHall(std::initializer_list<Placing> cast);
     void move(Who w, int dx, int dy);
     void hideGods();
     void showGods();
@@ -77,6 +90,11 @@ private:
     int m_step;
     quint32 m_generation;
 };
+
+// Shared with the game-over screen: a backdrop file loaded into the event picture (a missing file is
+// reported by the loader and leaves a plain ground of the stand-in colour), and every pause mark cleared.
+void loadBackdrop(MainForm& f, const QString& file, const QColor& standIn);
+void clearPauseMarks();
 
 StepEnd prologueStep(SceneKit& k, int step);
 StepEnd stage2Step(SceneKit& k, int step);

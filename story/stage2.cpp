@@ -8,15 +8,8 @@ StepEnd stage2Step(SceneKit& k, int step)
 {
     switch (step) {
     case 0:
-        k.inkBlack();
-        k.backdropCastle();
-        k.put(Elore, 2, 144, 224);
-        k.put(Dish, 2, 176, 224);
-        k.put(Gaea, 1, 160, 128);
-        k.put(Iguna, 3, 0, 216);
-        k.put(Nal, 3, 224, 176);
-        k.put(Gal, 3, 224, 208);
-        k.put(Bald, 1, 160, 176);
+        k.enterHall({ { Elore, 2, 144, 224 }, { Dish, 2, 176, 224 }, { Gaea, 1, 160, 128 }, { Iguna, 3, 0, 216 },
+                      { Nal, 3, 224, 176 }, { Gal, 3, 224, 208 }, { Bald, 1, 160, 176 } });
         k.balloon1(72, 122, 2);
         break;
     case 1: k.clear(); k.balloon1(224, 112, 1); break;
@@ -77,18 +70,8 @@ StepEnd stage2Step(SceneKit& k, int step)
         k.hide(Bald);
         k.hideGods();
         k.backdropBlack();
-        k.pose(Elore, 2);
-        k.place(Elore, 144, 232);
-        k.pose(Dish, 2);
-        k.place(Dish, 176, 232);
-        k.pose(Gaea, 1);
-        k.place(Gaea, 160, 96);
-        k.pose(Iguna, 1);
-        k.place(Iguna, 32, 232);
-        k.pose(Nal, 3);
-        k.place(Nal, 208, 192);
-        k.pose(Gal, 3);
-        k.place(Gal, 208, 160);
+        k.arrange({ { Elore, 2, 144, 232 }, { Dish, 2, 176, 232 }, { Gaea, 1, 160, 96 }, { Iguna, 1, 32, 232 },
+                    { Nal, 3, 208, 192 }, { Gal, 3, 208, 160 } });
         k.wait(3000);
         k.backdropCastle();
         k.showGods();

@@ -8,15 +8,8 @@ StepEnd stage3Step(SceneKit& k, int step)
 {
     switch (step) {
     case 0:
-        k.inkBlack();
-        k.backdropCastle();
-        k.put(Elore, 2, 128, 232);
-        k.put(Dish, 2, 160, 232);
-        k.put(Gaea, 3, 224, 184);
-        k.put(Iguna, 1, 32, 104);
-        k.put(Nal, 1, 128, 144);
-        k.put(Gal, 1, 160, 144);
-        k.put(Belz, 1, 160, 192);
+        k.enterHall({ { Elore, 2, 128, 232 }, { Dish, 2, 160, 232 }, { Gaea, 3, 224, 184 }, { Iguna, 1, 32, 104 },
+                      { Nal, 1, 128, 144 }, { Gal, 1, 160, 144 }, { Belz, 1, 160, 192 } });
         k.balloon1(160, 140, 1);
         break;
     case 1: k.clear(); k.balloon1(192, 232, 3); break;

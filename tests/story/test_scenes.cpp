@@ -189,6 +189,28 @@ private slots:
         QCOMPARE(state().ibentwait, i16(1));
     }
 
+    // A click on the scene moves it on wherever it lands: on the bare picture, on a god, on a balloon's text.
+    void clickAnywhereAdvances_data()
+    {
+        QTest::addColumn<QPoint>("at"); // on the event picture
+        QTest::newRow("bare floor") << QPoint(300, 40);
+        QTest::newRow("a god (ディッシュ)") << QPoint(176, 176);
+        QTest::newRow("balloon text") << QPoint(180, 124);
+    }
+    void clickAnywhereAdvances()
+    {
+        QFETCH(QPoint, at);
+        MainForm& f = *test::freshMainForm();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        runTo(f, 1, 1);
+        QCOMPARE(state().ibentcount, i16(1));
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.ibentmap->mapTo(&f, at));
+        QCOMPARE(state().ibentcount, i16(2));
+        QCOMPARE(state().ibentwait, i16(1));
+        f.hide();
+    }
+
     // Each stage scene: its number of steps, the save item locked on every step, and the hand-over of its
     // last step into the live stage with the gods' starting values, while gold, potions and reserves carry
     // over.
