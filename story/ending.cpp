@@ -91,11 +91,7 @@ StepEnd endingStep(SceneKit& k, int step)
     case 27: k.clear(); k.balloon1(16, 184, 2); break;
     case 28: k.clear(); k.balloon1(130, 184, 1); break;
     case 29:
-        k.clear();
-        k.hideGods();
-        k.backdropBlack();
-        k.narration(20, 20);
-        k.inkWhite();
+        k.narrationOnBlack();
         break;
     case 30:
         // Back to back on black.

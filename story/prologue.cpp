@@ -85,11 +85,7 @@ StepEnd prologueStep(SceneKit& k, int step)
         k.balloon1(200, 240, 3);
         break;
     case 23:
-        k.clear();
-        k.hideGods();
-        k.backdropBlack();
-        k.narration(20, 20);
-        k.inkWhite();
+        k.narrationOnBlack();
         break;
     case 24:
         k.clear();

@@ -285,6 +285,15 @@ void SceneKit::awaitEnter()
         state().ibentwait = 1;
 }
 
+void SceneKit::narrationOnBlack()
+{
+    clear();
+    hideGods();
+    backdropBlack();
+    narration(20, 20);
+    inkWhite();
+}
+
 void SceneKit::stageTitle(int stage)
 {
     clear();

@@ -77,6 +77,8 @@ public:
 
     // Sets the wait flag before the step's end (a cue that plays after it).
     void awaitEnter();
+    // The hall left behind: clear, the gods hidden, black, the step's narration at (20, 20) in white.
+    void narrationOnBlack();
     // The step before the last of a stage scene: "STAGE n" on black.
     void stageTitle(int stage);
     // The last step of a stage scene: the stage is built and the field goes live.
