@@ -79,68 +79,60 @@ void Orders::connectControls()
     m_anyButton = std::move(filter);
 }
 
-// While a battle window stands over the field its map takes no clicks.
-void Orders::mapMouseDown(QPoint pos)
+// The first tests of every handler. While a battle window stands over the field its map takes no clicks;
+// in destination mode the click names the mover's destination. False leaves the click to normal mode.
+bool Orders::taken(double x, double y, bool viewBack)
 {
     if (battleWindowOpen())
-        return;
-    if (state().endwait == 1)
-        destclick(pos.x(), pos.y(), true);
+        return true;
+    if (state().endwait != 1)
+        return false;
+    destclick(x, y, viewBack);
+    return true;
+}
+
+bool Orders::taken(const Sprite* target, bool viewBack)
+{
+    return taken(target->left(), target->top(), viewBack);
+}
+
+void Orders::mapMouseDown(QPoint pos)
+{
+    taken(pos.x(), pos.y(), true);
 }
 
 void Orders::townMouseDown(int i)
 {
-    if (battleWindowOpen() || i < 1 || i > 5)
-        return;
-    const Sprite* t = m_f.town[std::size_t(i)];
-    if (state().endwait == 1)
-        destclick(t->left(), t->top(), true);
+    if (i >= 1 && i <= 5)
+        taken(m_f.town[std::size_t(i)], true);
 }
 
 void Orders::gcastleClick()
 {
-    if (battleWindowOpen())
-        return;
-    if (state().endwait == 1)
-        destclick(m_f.gcastle->left(), m_f.gcastle->top(), true);
-    else
+    if (!taken(m_f.gcastle, true))
         castleclick();
 }
 
 void Orders::dcastleMouseDown()
 {
-    if (battleWindowOpen())
-        return;
-    if (state().endwait == 1)
-        destclick(m_f.dcastle->left(), m_f.dcastle->top(), false);
+    taken(m_f.dcastle, false);
 }
 
 void Orders::monsClick(int i)
 {
-    if (battleWindowOpen() || i < 0 || i > 9)
-        return;
-    const Sprite* m = m_f.mons[std::size_t(i)];
-    if (state().endwait == 1)
-        destclick(m->left(), m->top(), false);
+    if (i >= 0 && i <= 9)
+        taken(m_f.mons[std::size_t(i)], false);
 }
 
 void Orders::bossClick(int stage)
 {
-    if (battleWindowOpen())
-        return;
-    const Sprite* b = stage == 1 ? m_f.bal : stage == 2 ? m_f.bel : stage == 3 ? m_f.sat : nullptr;
-    if (b && state().endwait == 1)
-        destclick(b->left(), b->top(), true);
+    if (const Sprite* b = stage == 1 ? m_f.bal : stage == 2 ? m_f.bel : stage == 3 ? m_f.sat : nullptr)
+        taken(b, true);
 }
 
 void Orders::godClick(int k)
 {
-    if (battleWindowOpen() || k < 1 || k > 6)
-        return;
-    const Sprite* god = m_f.god2[std::size_t(k)];
-    if (state().endwait == 1)
-        destclick(god->left(), god->top(), true);
-    else
+    if (k >= 1 && k <= 6 && !taken(m_f.god2[std::size_t(k)], true))
         godclick(k);
 }
 

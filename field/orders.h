@@ -10,6 +10,7 @@ class QObject;
 namespace tvr {
 
 class MainForm;
+class Sprite;
 
 class Orders {
 public:
@@ -31,6 +32,8 @@ public:
     void correctxy(double srcx, double srcy, int cindex);
 
 private:
+    bool taken(double x, double y, bool viewBack);
+    bool taken(const Sprite* target, bool viewBack);
     void destclick(double x, double y, bool viewBack);
     void godclick(int k);
     void castleclick();
