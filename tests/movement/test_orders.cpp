@@ -344,7 +344,8 @@ private slots:
     }
 
     // 移動 makes the selected god the mover and clears its detour; the field stays paused until the
-    // destination click, which sets the god walking.
+    // destination click, which sets the god walking and puts back the view the god was clicked in, however
+    // the player scrolled meanwhile.
     void moveCommand()
     {
         freshField();
@@ -353,8 +354,11 @@ private slots:
         f->god2[4]->show();
         g.gdir[4] = 2;
         f->dtimer[0]->start();
+        f->map->move(10, -310);
         press(&MenuForm::Command3);
         f->god2[4]->click();
+        QCOMPARE(QPoint(g.mapleft, g.maptop), QPoint(10, -310));
+        f->map->move(-54, -342);
         QCOMPARE(g.movechara, i16(4));
         QCOMPARE(g.gdir[4], i16(0));
         QCOMPARE(g.endwait, i16(1));
@@ -364,6 +368,7 @@ private slots:
         QVERIFY(!menuform().loaded());
         emit f->map->clicked(QPoint(400, 330));
         QCOMPARE(QPoint(g.endx[4], g.endy[4]), QPoint(384, 320));
+        QCOMPARE(f->map->pos(), QPoint(10, -310));
         QVERIFY(f->mtimer[4]->enabled());
         QVERIFY(f->dtimer[0]->enabled());
     }
@@ -444,6 +449,7 @@ private slots:
         GameState& g = state();
         g.nowchara = 6;
         g.gdir[3] = 4;
+        f->map->move(-118, -22);
         QString sortiePrompt;
         test::whenModal([&] {
             test::whenModal([&] {
@@ -460,6 +466,7 @@ private slots:
         QCOMPARE(g.endwait, i16(1));
         QCOMPARE(g.nowchara, i16(6));
         QCOMPARE(g.gdir[3], i16(4));
+        QCOMPARE(QPoint(g.mapleft, g.maptop), QPoint(-118, -22));
         QVERIFY(!f->god2[3]->shown());
         QVERIFY(!menuform().loaded());
         QVERIFY(!selectform().loaded());
