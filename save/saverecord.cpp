@@ -179,9 +179,11 @@ std::vector<Entry> entries(int slot)
     unit(QStringLiteral("bel"), QString(), 992, [](auto& u) -> auto& { return u.bel; }, Form::Position);
     unit(QStringLiteral("sat"), QString(), 992, [](auto& u) -> auto& { return u.sat; }, Form::Position);
 
+    // A town's count takes each unit standing on it and each unit heading for it, so one unit standing on
+    // its own target counts twice: at most 20.
     for (int t = 1; t <= 5; ++t)
         num(QStringLiteral("mintown") + n(t), 0, [t](GameState& g) -> i16& { return g.mintown[t]; },
-            [](double v) { return inRange(v, 0, 10); });
+            [](double v) { return inRange(v, 0, 20); });
 
     Q_ASSERT(e.size() == 222);
     return e;

@@ -3,11 +3,14 @@
 
 #include "app/mainform.h"
 #include "app/startform.h"
+#include "movement/movement.h"
 #include "platform/cues.h"
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "save/slots.h"
 #include "story/sceneengine.h"
+
+#include <algorithm>
 
 namespace tvr {
 
@@ -21,6 +24,32 @@ SlotLookup storeLookup(int slot)
 
 // Said in place of "セーブしました" when the store would not take the slot.
 const QString kSaveFailed = QStringLiteral("セーブできませんでした");
+
+// The corner a walker between two corners last left, on one axis: the one behind it, away from its goal.
+int cornerBehind(double pos, int goal)
+{
+    const int v = int(roundEven(pos));
+    const int below = v - ((v % 32) + 32) % 32;
+    const int corner = (v != below && goal < v) ? below + 32 : below;
+    return std::clamp(corner, 0, 928);
+}
+
+// The gods share one set of neighbour flags, worked out at every corner a god passes, and a god between
+// two corners steps only where they are open. A program that has just started has worked out none, so a
+// god saved half-way along a cell would stand still until another god passed a corner. Work them out
+// again from the corner each such walking god last left.
+void flagsForGodsBetweenCorners(MainForm& f)
+{
+    const GameState& g = state();
+    for (int k = 1; k <= 6; ++k) {
+        const Sprite* god = f.god2[std::size_t(k)];
+        if (!f.mtimer[std::size_t(k)]->enabled() || onCorner(god->left(), god->top()))
+            continue;
+        int cx = cornerBehind(god->left(), g.endx[k]);
+        int cy = cornerBehind(god->top(), g.endy[k]);
+        f.moveenabled(f.getchipindex(cx, cy), k);
+    }
+}
 
 } // namespace
 
@@ -153,6 +182,7 @@ void MenuForm::databuttonClick(int index)
             g.gspeed[k] = gbasewait[std::size_t(k)];
         menuform().unload();
         f.setmap2(g.stageno);
+        flagsForGodsBetweenCorners(f);
     }
 }
 

@@ -283,7 +283,8 @@ private slots:
         QTest::newRow("seven gods in the field") << "gcount" << "7" << "6";
         QTest::newRow("savemode 2") << "savemode" << "2" << "0";
         QTest::newRow("demon timer of 0 ms") << "dheispeed0" << "0" << "500";
-        QTest::newRow("town count past the units") << "mintown1" << "11" << "0";
+        QTest::newRow("town counted twice for its units") << "mintown1" << "13" << "13";
+        QTest::newRow("town count past the units") << "mintown1" << "21" << "0";
     }
     void storedValues()
     {

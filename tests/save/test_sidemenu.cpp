@@ -150,6 +150,29 @@ private slots:
         QCOMPARE(faces(*f), QString("21111"));
     }
 
+    // A portrait in the side panel lies over the five items: the pointer and the clicks reach it, not them.
+    void portraitCoversTheItems()
+    {
+        MainForm* f = test::freshMainForm();
+        f->showModeless();
+        f->visualset1(QStringLiteral("elore"));
+        QVERIFY(f->bigchara->isVisible());
+        const int ends = env->endRequests();
+        for (int k = 1; k <= 5; ++k) {
+            const QPoint at = f->sideItem(k)->geometry().center();
+            QCOMPARE(f->sidebox->childAt(at), f->bigchara);
+            QTest::mouseMove(f->sidebox, at);
+            QTest::mouseClick(f->bigchara, Qt::LeftButton, {}, f->bigchara->mapFrom(f->sidebox, at));
+        }
+        QCOMPARE(faces(*f), QString("11111"));
+        QCOMPARE(playedCues(), QStringList());
+        QVERIFY(!menuform().loaded());
+        QCOMPARE(env->endRequests(), ends);
+        f->allclear(); // uncovered, the same pointer move lights the item
+        QTest::mouseMove(f->sidebox, f->sideItem(1)->geometry().center() + QPoint(1, 0));
+        QCOMPARE(faces(*f), QString("21111"));
+    }
+
     void endQuitsAtOnce()
     {
         MainForm* f = test::freshMainForm();

@@ -335,13 +335,16 @@ private slots:
         QCOMPARE(state().ghp[1], i16(120)); // the new game ran
     }
 
-    // Title -> load a slot: the field is rebuilt from the slot and the main window opens on it.
+    // Title -> load a slot: the field is rebuilt from the slot and the main window opens on it, moving. God 1
+    // was saved a step short of the top edge on its way up; a program just started has worked out no way
+    // open for it yet, and the corner it came from has one.
     void loadFromTheTitle()
     {
         QVERIFY(saveSettings(kSaveApp, "user1", { { "savemode", "1" }, { "stageno", "3" }, { "gx1", "416" },
-                                                  { "gy1", "416" }, { "gv1", "True" }, { "endx1", "448" },
-                                                  { "endy1", "416" }, { "mapy", "-310" } }));
+                                                  { "gy1", "8" }, { "gv1", "True" }, { "endx1", "416" },
+                                                  { "endy1", "0" }, { "mapy", "-310" } }));
         MainForm* f = test::freshMainForm();
+        QCOMPARE(state().upok, i16(0));
         test::whenModal([] { menuform().get().databutton[1]->click(); });
         startform().get().loadbuttonClick();
         QVERIFY(f->isVisible());
@@ -350,6 +353,9 @@ private slots:
         QVERIFY(f->mtimer[1]->enabled());
         QCOMPARE(f->map->pos(), QPoint(10, -310));
         QCOMPARE(f->stagebox->text(), QString("3"));
+        ManualClock::advance(f->mtimer[1]->interval());
+        QCOMPARE(f->god2[1]->top(), 0.0);
+        QVERIFY(!f->mtimer[1]->enabled()); // arrived
     }
 
     // A save the store refuses says so, marks nothing as saved, and leaves the menu open.
