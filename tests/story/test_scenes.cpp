@@ -6,6 +6,7 @@
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "story/sceneengine.h"
+#include "story/words.h"
 #include "tests/support/testsupport.h"
 
 #include <QTimer>
@@ -187,6 +188,39 @@ private slots:
         enter(f);
         QCOMPARE(state().ibentcount, i16(walkStep + 1));
         QCOMPARE(state().ibentwait, i16(1));
+    }
+
+    // エロール's blast: his balloon stays on screen while the boss rises 160 pixels and vanishes, and the
+    // blast's cue has played by then.
+    void balloonStaysThroughTheBlast_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("balloonOf"); // the step whose text stays
+        QTest::addColumn<QPointF>("from");
+        QTest::newRow("stage 3: belz") << 3 << 15 << 14 << QPointF(160, 192);
+        QTest::newRow("ending: sata") << 4 << 17 << 17 << QPointF(160, 200);
+    }
+    void balloonStaysThroughTheBlast()
+    {
+        QFETCH(int, scene);
+        QFETCH(int, step);
+        QFETCH(int, balloonOf);
+        QFETCH(QPointF, from);
+        MainForm& f = *test::freshMainForm();
+        Sprite* boss = scene == 3 ? f.belz : f.sata;
+        runTo(f, scene, step - 2);
+        playedCues().clear();
+        enter(f);
+        QCOMPARE(QPointF(boss->left(), boss->top()), from);
+        enter(f);
+        QCOMPARE(state().ibentcount, i16(step));
+        QCOMPARE(state().ibentwait, i16(1));
+        QCOMPARE(QPointF(boss->left(), boss->top()), from - QPointF(0, 160));
+        QVERIFY(!boss->shown());
+        QVERIFY(f.talkbox->isVisibleTo(&f) && f.huki->isVisibleTo(&f));
+        QCOMPARE(f.talkword->text(), sceneWords(SceneId(scene), balloonOf, TextSlot::Balloon1));
+        QVERIFY(playedCues().contains(QStringLiteral("elsp")));
     }
 
     // A click on the scene moves it on wherever it lands: on the bare picture, on a god, on a balloon's text.
