@@ -310,12 +310,19 @@ void drawTorso(Pen& d, const Bust& b, const GodLook& l)
     body.cubicTo(QPointF(h.x() - 1.25 * R, bot - 1.2 * R), h + QPointF(-1.9 * R, 2.6 * R), h + QPointF(-1.85 * R, 1.85 * R));
     body.closeSubpath();
     if (b.god == 2) { // bare shoulders, strapless top
-        d.fill(body, grad(h + QPointF(-2 * R, 0), h + QPointF(2 * R, 0), l.skin, l.skinDark));
+        // Skin over the shoulders only: below the neckline the fitted bodice is the whole figure.
+        QPainterPath shoulders;
+        shoulders.addRect(QRectF(h.x() - 3 * R, h.y(), 6 * R, 2.75 * R));
+        d.fill(body.intersected(shoulders), grad(h + QPointF(-2 * R, 0), h + QPointF(2 * R, 0), l.skin, l.skinDark));
         QPainterPath top;
         top.moveTo(h + QPointF(-1.45 * R, 2.3 * R));
         top.quadTo(h + QPointF(0, 2.0 * R), h + QPointF(1.45 * R, 2.3 * R));
-        top.lineTo(QPointF(h.x() + 1.5 * R, bot));
-        top.lineTo(QPointF(h.x() - 1.5 * R, bot));
+        // Fitted at the waist, flaring again toward the skirt.
+        top.cubicTo(h + QPointF(1.5 * R, 2.9 * R), h + QPointF(1.05 * R, 3.3 * R), h + QPointF(1.12 * R, 3.7 * R));
+        top.quadTo(QPointF(h.x() + 1.3 * R, bot - 0.6 * R), QPointF(h.x() + 1.6 * R, bot));
+        top.lineTo(QPointF(h.x() - 1.6 * R, bot));
+        top.quadTo(QPointF(h.x() - 1.3 * R, bot - 0.6 * R), h + QPointF(-1.12 * R, 3.7 * R));
+        top.cubicTo(h + QPointF(-1.05 * R, 3.3 * R), h + QPointF(-1.5 * R, 2.9 * R), h + QPointF(-1.45 * R, 2.3 * R));
         top.closeSubpath();
         d.fill(top, grad(h + QPointF(0, 2 * R), QPointF(h.x(), bot), l.main, l.mainDark));
         QPainterPath hem;
@@ -568,6 +575,36 @@ void drawRelease(Pen& d, int god, QPointF c, double size, Rng& rng)
     }
 }
 
+// The cut-in frames stop short of the message bar, so a figure cut straight at the frame's lower edge would
+// hang over the battlefield on a ruler line. Instead the god rises out of a bank of clouds: the figure is
+// erased below `cut` across the span of its body and the clouds, scalloped above and below, hide the seam.
+void cloudBank(QPainter& p, Pen& d, double left, double right, double cut, const Power& pw, Rng& rng)
+{
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(QRectF(left - 4, cut, right - left + 8, 400), Qt::transparent);
+    p.restore();
+    const QColor light = mix(QColor(255, 255, 255), pw.glow, 0.12);
+    const QColor dark = mix(QColor(200, 210, 232), pw.deep, 0.25);
+    QPainterPath back, front;
+    // A lower row for depth, then the front row whose tops cover the seam.
+    for (double x = left + 8; x < right - 2; x += 18) {
+        const double r = rng.range(13, 17);
+        back = back.united(ellipsePath(QPointF(x + rng.range(-3, 3), cut + 8 + rng.range(-2, 2)), r * 1.2, r * 0.8));
+    }
+    for (double x = left + 14; x < right - 8; x += 22) {
+        const double r = rng.range(15, 20);
+        front = front.united(ellipsePath(QPointF(x + rng.range(-3, 3), cut - 2 + rng.range(-3, 2)), r * 1.15, r * 0.85));
+    }
+    d.fill(back, grad(QPointF(0, cut - 8), QPointF(0, cut + 20), mix(light, dark, 0.45), dark));
+    d.fill(front, grad(QPointF(0, cut - 20), QPointF(0, cut + 14), light, mix(light, dark, 0.7)));
+    // Soft highlights on the upper puffs.
+    for (double x = left + 20; x < right - 14; x += 44) {
+        QPainterPath glint = ellipsePath(QPointF(x, cut - 11), 7, 2.5);
+        d.fill(glint, QColor(255, 255, 255), QColor(0, 0, 0, 0));
+    }
+}
+
 // One god in one pose on a transparent image of the frame's size.
 QImage paintFrame(int god, Pose pose, QSize size)
 {
@@ -686,6 +723,9 @@ QImage paintFrame(int god, Pose pose, QSize size)
     }
     drawFace(d, b, l);
     drawHairFront(d, b, l);
+    // The clouds span the body and the cape (which reaches further to the right, blown by the wind).
+    const double cut = size.height() - 30;
+    cloudBank(p, d, std::max(6.0, h.x() - 2.7 * R), std::min(size.width() - 6.0, h.x() + 3.7 * R), cut, pw, rng);
     p.end();
     return img;
 }
