@@ -1,6 +1,7 @@
 #include "commands/buyform.h"
 
 #include "app/mainform.h"
+#include "commands/heiform.h"
 #include "commands/shopform.h"
 #include "field/statuspanel.h"
 #include "platform/cues.h"
@@ -15,19 +16,6 @@ namespace tvr {
 namespace {
 
 constexpr int kMaxPotions = 4; // what a god can carry, and the icons the status panel has
-
-// A count shown black on white inside a one-pixel black border.
-Label* countBox(QWidget* parent, int x, int y, int w, int h)
-{
-    auto* border = new Label(parent, x, y, w, h);
-    border->setBackground(Qt::black);
-    auto* box = new Label(border, 1, 1, w - 2, h - 2, QStringLiteral("1"));
-    box->setLabelFont(gothicFont(9));
-    box->setBackground(Qt::white);
-    box->setColor(Qt::black);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return box;
-}
 
 // Potions the god holds as the shop counts them: a saved game may carry a number outside 0 to 4.
 int potionsHeld(const GameState& g)

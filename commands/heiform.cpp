@@ -11,9 +11,6 @@
 
 namespace tvr {
 
-namespace {
-
-// A count shown black on white inside a one-pixel black border.
 Label* countBox(QWidget* parent, int x, int y, int w, int h)
 {
     auto* border = new Label(parent, x, y, w, h);
@@ -25,8 +22,6 @@ Label* countBox(QWidget* parent, int x, int y, int w, int h)
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return box;
 }
-
-} // namespace
 
 FormSlot<HeiForm>& heiform()
 {

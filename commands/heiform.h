@@ -41,4 +41,8 @@ private:
 
 FormSlot<HeiForm>& heiform();
 
+// A count shown black on white inside a one-pixel black border, "1" at first: the resupply window's and the
+// purchase window's.
+Label* countBox(QWidget* parent, int x, int y, int w, int h);
+
 } // namespace tvr

@@ -40,9 +40,12 @@ Label* caption(QWidget* frame, int left, int top, int width, const QString& text
     return panelLabel(frame, left, top, width, text, Qt::cyan);
 }
 
+// A value keeps its laid-out width as its least one.
 Label* value(QWidget* frame, int left, int top, int width)
 {
-    return panelLabel(frame, left, top, width, QString(), Qt::white);
+    Label* l = panelLabel(frame, left, top, width, QString(), Qt::white);
+    l->setMinimumWidth(width);
+    return l;
 }
 
 } // namespace
@@ -67,31 +70,40 @@ void StatusPanel::buildControls()
     for (QWidget* w : std::initializer_list<QWidget*> { m_f.namebox, m_f.jobbox, m_f.charabox })
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // The lines of the two value frames: a caption, its value and, for the two pairs, a "/" and the second
+    // value, as wide as the first.
+    struct Line {
+        Frame* frame;
+        int top;
+        int captionLeft;
+        int captionWidth;
+        const char* text;
+        Label** value;
+        int valueLeft;
+        int valueWidth;
+        Label** second = nullptr;
+    };
     Frame* f1 = m_f.Frame1;
-    caption(f1, 72, 16, 65, QStringLiteral("HP/MAXHP"));
-    hpbox = value(f1, 152, 16, 25);
-    caption(f1, 184, 16, 9, QStringLiteral("/"));
-    maxhpbox = value(f1, 192, 16, 25);
-    caption(f1, 72, 32, 65, QStringLiteral("攻撃力"));
-    strbox = value(f1, 152, 32, 25);
-    caption(f1, 72, 48, 65, QStringLiteral("防御力"));
-    defbox = value(f1, 152, 48, 25);
-    caption(f1, 72, 64, 65, QStringLiteral("神力"));
-    intbox = value(f1, 152, 64, 25);
-    caption(f1, 80, 80, 57, QStringLiteral("移動力"));
-    speedbox = value(f1, 152, 80, 25);
-    caption(f1, 72, 96, 65, QStringLiteral("統率力"));
-    carrybox = value(f1, 152, 96, 25);
-
     Frame* f2 = m_f.Frame2;
-    caption(f2, 8, 16, 129, QStringLiteral("戦闘参加兵士/待機兵士"));
-    heibox = value(f2, 144, 16, 33);
-    caption(f2, 184, 16, 9, QStringLiteral("/"));
-    maxheibox = value(f2, 192, 16, 33);
-    caption(f2, 72, 32, 65, QStringLiteral("攻撃力"));
-    hstrbox = value(f2, 152, 32, 25);
-    caption(f2, 72, 48, 65, QStringLiteral("防御力"));
-    hdefbox = value(f2, 152, 48, 25);
+    const Line lines[] = {
+        { f1, 16, 72, 65, "HP/MAXHP", &hpbox, 152, 25, &maxhpbox },
+        { f1, 32, 72, 65, "攻撃力", &strbox, 152, 25 },
+        { f1, 48, 72, 65, "防御力", &defbox, 152, 25 },
+        { f1, 64, 72, 65, "神力", &intbox, 152, 25 },
+        { f1, 80, 80, 57, "移動力", &speedbox, 152, 25 },
+        { f1, 96, 72, 65, "統率力", &carrybox, 152, 25 },
+        { f2, 16, 8, 129, "戦闘参加兵士/待機兵士", &heibox, 144, 33, &maxheibox },
+        { f2, 32, 72, 65, "攻撃力", &hstrbox, 152, 25 },
+        { f2, 48, 72, 65, "防御力", &hdefbox, 152, 25 },
+    };
+    for (const Line& l : lines) {
+        caption(l.frame, l.captionLeft, l.top, l.captionWidth, QString::fromUtf8(l.text));
+        *l.value = value(l.frame, l.valueLeft, l.top, l.valueWidth);
+        if (l.second) {
+            caption(l.frame, 184, l.top, 9, QStringLiteral("/"));
+            *l.second = value(l.frame, 192, l.top, l.valueWidth);
+        }
+    }
 
     const QPixmap potion = designPicture(QStringLiteral("potion"), QSize(32, 32));
     for (int i = 0; i < 4; ++i) {
@@ -120,7 +132,13 @@ void StatusPanel::putstates(int charano)
         m_f.namebox->setText(godName[k]);
         m_f.jobbox->setText(godTitle[k]);
 
-        const auto show = [](Label* l, long long v) { l->setText(QString::number(v)); };
+        // The panel's font has wider digits than the one it was laid out for: a reserve of five digits is
+        // wider than its box. Such a number widens its box to the right, into the frame's empty part, rather
+        // than losing its first digit under the "/"; a number that fits keeps the box's own right edge.
+        const auto show = [](Label* l, long long v) {
+            l->setText(QString::number(v));
+            l->resize(std::max(l->minimumWidth(), l->textSize().width()), l->height());
+        };
         show(hpbox, g.ghp[charano]);
         show(maxhpbox, g.gmhp[charano]);
         show(strbox, g.gstr[charano]);

@@ -13,11 +13,8 @@
 
 using namespace tvr;
 
-class ResupplyTest : public QObject {
+class ResupplyTest : public QObject, test::ViewsFixture {
     Q_OBJECT
-    std::unique_ptr<test::Environment> env;
-    std::unique_ptr<test::WindowNet> net;
-    MainForm* f = nullptr;
 
     void press(HeiForm& h, const QString& presses)
     {
@@ -29,14 +26,9 @@ class ResupplyTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { env = std::make_unique<test::Environment>(); }
-    void init()
-    {
-        test::dropViews();
-        f = test::freshMainForm();
-        net = std::make_unique<test::WindowNet>();
-    }
-    void cleanup() { net.reset(); }
+    void initTestCase() { startProgram(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
 
     // presses: u = ↑, d = ↓, M = MAX; then OK.
     void groupsOfAHundred_data()

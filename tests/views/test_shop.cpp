@@ -15,21 +15,13 @@
 
 using namespace tvr;
 
-class ShopTest : public QObject {
+class ShopTest : public QObject, test::ViewsFixture {
     Q_OBJECT
-    std::unique_ptr<test::Environment> env;
-    std::unique_ptr<test::WindowNet> net;
-    MainForm* f = nullptr;
 
 private slots:
-    void initTestCase() { env = std::make_unique<test::Environment>(); }
-    void init()
-    {
-        test::dropViews();
-        f = test::freshMainForm();
-        net = std::make_unique<test::WindowNet>();
-    }
-    void cleanup() { net.reset(); }
+    void initTestCase() { startProgram(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
 
     // presses: u = ↑, d = ↓; then OK if it is on, else CANCEL.
     void pricesAndLimits_data()

@@ -25,21 +25,13 @@ int iconsShown(const StatusPanel& p)
 
 } // namespace
 
-class StatusPanelTest : public QObject {
+class StatusPanelTest : public QObject, test::ViewsFixture {
     Q_OBJECT
-    std::unique_ptr<test::Environment> env;
-    std::unique_ptr<test::WindowNet> net;
-    MainForm* f = nullptr;
 
 private slots:
-    void initTestCase() { env = std::make_unique<test::Environment>(); }
-    void init()
-    {
-        test::dropViews();
-        f = test::freshMainForm();
-        net = std::make_unique<test::WindowNet>();
-    }
-    void cleanup() { net.reset(); }
+    void initTestCase() { startProgram(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
 
     void valuesAsShown_data()
     {
@@ -61,6 +53,8 @@ private slots:
         QTest::newRow("sum past 16 bits shown whole") << 32767 << 32767 << 0 << 0 << 0 << 0 << 1
                                                        << "36043" << "0" << 1;
         // Saved games are outside input: the panel never shows more icons than it has, nor fewer than none.
+        QTest::newRow("reserve of five digits") << 100 << 10 << 100 << 10 << 5000 << 32400 << 0 << "20" << "20"
+                                                 << 0;
         QTest::newRow("saved game with seven potions") << 0 << 0 << 0 << 0 << 0 << 0 << 7 << "0" << "0" << 4;
         QTest::newRow("saved game with negative potions") << 0 << 0 << 0 << 0 << 0 << 0 << -3 << "0" << "0" << 0;
     }
@@ -105,6 +99,16 @@ private slots:
         QCOMPARE(others, (QStringList { "87", "120", QString::number(gstr), QString::number(gdef), "65", "450",
                              "50", "12345" }));
         QCOMPARE(g.gitem[k], i16(gitem)); // shown within bounds, but the saved number itself is kept
+
+        // Every number is seen whole, and the reserve stays right of its "/"; a smaller one later is back
+        // at the box's own right edge.
+        for (const Label* l : { p.hpbox, p.maxhpbox, p.strbox, p.defbox, p.intbox, p.speedbox, p.carrybox,
+                 p.heibox, p.maxheibox, p.hstrbox, p.hdefbox, p.moneybox })
+            QVERIFY2(l->width() >= l->textSize().width(), qPrintable(l->text()));
+        QCOMPARE(p.maxheibox->x(), 192);
+        g.gmhei[k] = 0;
+        p.putstates(k);
+        QCOMPARE(p.maxheibox->geometry(), QRect(192, 16, 33, 17));
     }
 
     void eachGodsNameTitleAndPicture()

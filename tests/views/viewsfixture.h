@@ -8,8 +8,11 @@
 #include "commands/menuform.h"
 #include "commands/shopform.h"
 #include "state/gamestate.h"
+#include "tests/support/testsupport.h"
 
 #include <QTimer>
+
+#include <memory>
 
 namespace tvr::test {
 
@@ -49,5 +52,23 @@ inline void putGodOnTown(MainForm& m, int k, int off = 0)
     m.god2[std::size_t(k)]->setPos(224 + off, 192);
     m.god2[std::size_t(k)]->show();
 }
+
+// What every sub-view test starts from: the test environment once for the program, then for each test a
+// fresh main window, the windows at their first use and a net under the modal answers. The test class calls
+// these from its initTestCase, init and cleanup.
+struct ViewsFixture {
+    std::unique_ptr<Environment> env;
+    std::unique_ptr<WindowNet> net;
+    MainForm* f = nullptr;
+
+    void startProgram() { env = std::make_unique<Environment>(); }
+    void startTest()
+    {
+        dropViews();
+        f = freshMainForm();
+        net = std::make_unique<WindowNet>();
+    }
+    void endTest() { net.reset(); }
+};
 
 } // namespace tvr::test
