@@ -798,7 +798,8 @@ QImage bossSprite(int boss, int pose)
     switch (boss) {
     case 2: return belzFront();
     case 3: return sataFront();
-    default: return baldFront(pose == 2);
+    // His side view faces right: in the stage 2 hall he steps toward the water goddess on his right.
+    default: return pose == 2 ? mirrored(baldFront(true)) : baldFront(false);
     }
 }
 
