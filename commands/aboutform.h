@@ -13,7 +13,7 @@ public:
     AboutForm();
 
     AniButton* Command1 = nullptr; // OK
-    Label* Label1 = nullptr;       // the game's title
+    Label* Label1 = nullptr;       // the title under the logo
     Label* Label2 = nullptr;       // a short line under it
 
 private:
