@@ -302,8 +302,20 @@ private slots:
         const QList<bool> before = runningTimers(*f);
         f->talkset4("目的地をクリックして下さい", 12, 12);
         playedCues().clear();
-        test::whenModal([] { menuform().get().databutton[4]->click(); });
+        QString mode;
+        QPoint centreOffset;
+        QList<bool> runningWhileOpen;
+        test::whenModal([&] {
+            MenuForm& menu = menuform().get();
+            mode = state().datamode;
+            centreOffset = menu.frameGeometry().center() - f->frameGeometry().center();
+            runningWhileOpen = runningTimers(*f);
+            menu.databutton[4]->click();
+        });
         f->sideItem(2)->click();
+        QCOMPARE(mode, QString("load"));
+        QVERIFY2(qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1, "the slot menu stands centred");
+        QCOMPARE(runningWhileOpen, QList<bool>(16, false));
         QCOMPARE(runningTimers(*f), before);
         QCOMPARE(f->talkword3->text(), QString());
         QVERIFY(!f->talkword3->isHidden());
