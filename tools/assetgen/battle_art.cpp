@@ -485,13 +485,45 @@ void drawWeapon(Pen& d, int god, QPointF hand, double angle, double R, const God
 }
 
 // Arm from the shoulder to the hand, sleeve in the god's colour, bare for dish.
+// A tapered, round-ended segment of a limb from a (wa wide) to b (wb wide).
+QPainterPath segment(QPointF a, QPointF b, double wa, double wb)
+{
+    const QPointF dir = b - a;
+    const double len = std::max(1e-6, std::hypot(dir.x(), dir.y()));
+    const QPointF n(-dir.y() / len, dir.x() / len);
+    QPainterPath p = polygonPath({ a + n * (wa / 2), b + n * (wb / 2), b - n * (wb / 2), a - n * (wa / 2) });
+    return p.united(ellipsePath(a, wa / 2, wa / 2)).united(ellipsePath(b, wb / 2, wb / 2));
+}
+
+// Shaded across its width: lit on one side, in shadow on the other.
+QLinearGradient across(QPointF a, QPointF b, double w, const QColor& c)
+{
+    const QPointF dir = b - a;
+    const double len = std::max(1e-6, std::hypot(dir.x(), dir.y()));
+    const QPointF n(-dir.y() / len * w, dir.x() / len * w);
+    const QPointF mid = (a + b) / 2;
+    return grad(mid - n, mid + n, shade(c, 1.25), shade(c, 0.72));
+}
+
 void drawArm(Pen& d, const Bust& b, const GodLook& l, QPointF shoulder, QPointF hand)
 {
-    const QPointF elbow = (shoulder + hand) / 2 + QPointF(0.25 * b.R, 0.35 * b.R);
-    const QColor sleeve = b.god == 2 ? l.skin : l.main;
-    d.limb(shoulder, elbow, 0.5 * b.R, sleeve);
-    d.limb(elbow, hand, 0.42 * b.R, b.god == 2 ? l.skin : shade(l.main, 0.9));
-    d.fill(ellipsePath(hand, 0.27 * b.R, 0.25 * b.R), l.skin);
+    const double R = b.R;
+    const QPointF elbow = (shoulder + hand) / 2 + QPointF(0.25 * R, 0.35 * R);
+    const bool bare = b.god == 2;
+    const QColor sleeve = bare ? l.skin : l.main;
+    const QColor fore = bare ? l.skin : shade(l.main, 0.9);
+    const QPointF dir = hand - elbow;
+    const double len = std::max(1e-6, std::hypot(dir.x(), dir.y()));
+    const QPointF u = dir / len, n(-u.y(), u.x());
+    const QPointF wrist = hand - u * (0.2 * R);
+    // Upper arm, then the forearm over it, so the elbow reads as a joint.
+    d.fill(segment(shoulder, elbow, 0.6 * R, 0.46 * R), across(shoulder, elbow, 0.3 * R, sleeve));
+    d.fill(segment(elbow, wrist, 0.46 * R, 0.34 * R), across(elbow, wrist, 0.25 * R, fore));
+    // A cuff (or for the bare-armed goddess a gold bangle) at the wrist.
+    d.fill(segment(wrist - u * (0.14 * R), wrist, 0.44 * R, 0.4 * R), across(elbow, wrist, 0.22 * R, l.trim));
+    // The hand with its thumb.
+    QPainterPath palm = ellipsePath(hand, 0.26 * R, 0.23 * R).united(ellipsePath(hand - n * (0.18 * R) - u * (0.04 * R), 0.11 * R, 0.09 * R));
+    d.fill(palm, grad(hand - QPointF(0.2 * R, 0.2 * R), hand + QPointF(0.2 * R, 0.2 * R), shade(l.skin, 1.08), l.skinDark));
 }
 
 // A crescent slash from a to c bulging through b, in the god's power colours.
