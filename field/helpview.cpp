@@ -3,18 +3,17 @@
 #include "app/mainform.h"
 #include "platform/program.h"
 
-#include <QScreen>
-#include <QTextBlock>
-#include <QTextCursor>
-
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tvr {
 
