@@ -32,8 +32,8 @@ AboutForm::AboutForm()
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         return l;
     };
-    // The logo of the background already spells the name; the label gives the title's second half.
-    Label1 = label(118, QStringLiteral("〜 神魔戦記 〜"));
+    // The game's full title under its logo.
+    Label1 = label(118, QStringLiteral("Tavrune 〜神魔戦記〜"));
     Label2 = label(158, QStringLiteral("六柱の神と魔王軍の戦い"));
 
     Command1 = new AniButton(this, 112, 216, 85, 25, QStringLiteral("OK"));
