@@ -43,6 +43,8 @@ MainForm::MainForm()
     : Form(536, 410)
 {
     g_mainform = this;
+    // The one window with a task bar entry, where its caption is seen.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tavrune"));
     setKeyPreview(true);
     buildControls();

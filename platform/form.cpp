@@ -60,7 +60,8 @@ void installKeyPreviewFilter()
 } // namespace
 
 Form::Form(int widthPx, int heightPx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    // Every window but the main one stays out of the task bar, as a tool window does.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     installKeyPreviewFilter();
     setFixedSize(widthPx, heightPx);
