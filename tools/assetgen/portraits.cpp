@@ -129,28 +129,6 @@ QPainterPath limb(QPointF a, QPointF b, double wa, double wb, double bend = 0)
     return p.united(caps);
 }
 
-QPainterPath ellipse(QPointF c, double rx, double ry)
-{
-    QPainterPath p;
-    p.addEllipse(c, rx, ry);
-    return p;
-}
-
-QPainterPath poly(std::initializer_list<QPointF> pts)
-{
-    QPainterPath p;
-    bool first = true;
-    for (const QPointF& q : pts) {
-        if (first)
-            p.moveTo(q);
-        else
-            p.lineTo(q);
-        first = false;
-    }
-    p.closeSubpath();
-    return p;
-}
-
 // A smooth curve through the points (Catmull-Rom), closed or open.
 QPainterPath smooth(const std::vector<QPointF>& pts, bool closed = true)
 {
@@ -279,16 +257,16 @@ void eye(Canvas& c, double ex, double ey, double s, const EyeLook& e, const GodL
     c.paint(white, QColor(250, 250, 255));
     const double irx = e.w * 0.56, iry = e.h * 0.6;
     const QPointF ic(ex - s * 0.8, ey + e.h * 0.06);
-    const QPainterPath irisE = ellipse(ic, irx, iry);
+    const QPainterPath irisE = ellipsePath(ic, irx, iry);
     c.within(white, irisE, lin({0, ic.y() - iry}, {0, ic.y() + iry},
                                {{0, shade(e.iris, 0.3)}, {0.3, shade(e.iris, 0.75)}, {0.65, e.iris}, {1, shade(e.iris, 1.65)}}));
-    c.within(white, ellipse(ic + QPointF(0, -iry * 0.08), irx * 0.42, iry * 0.5), shade(e.iris, 0.15));
-    c.within(white, irisE.subtracted(ellipse(ic, irx - 1, iry - 1)), shade(e.iris, 0.3));
+    c.within(white, ellipsePath(ic + QPointF(0, -iry * 0.08), irx * 0.42, iry * 0.5), shade(e.iris, 0.15));
+    c.within(white, irisE.subtracted(ellipsePath(ic, irx - 1, iry - 1)), shade(e.iris, 0.3));
     // shadow of the lid across the top of the eye
     c.paint(white.subtracted(white.translated(0, 3.2)), withAlpha(shade(l.skinDark, 0.6), 150));
     // glints: a big one up toward the light, a small one low on the other side
-    c.within(white, ellipse(QPointF(ic.x() - irx * 0.38, ic.y() - iry * 0.3), irx * 0.42, iry * 0.3), QColor(255, 255, 255));
-    c.within(white, ellipse(QPointF(ic.x() + irx * 0.4, ic.y() + iry * 0.48), irx * 0.17, iry * 0.13), QColor(255, 255, 255, 230));
+    c.within(white, ellipsePath(QPointF(ic.x() - irx * 0.38, ic.y() - iry * 0.3), irx * 0.42, iry * 0.3), QColor(255, 255, 255));
+    c.within(white, ellipsePath(QPointF(ic.x() + irx * 0.4, ic.y() + iry * 0.48), irx * 0.17, iry * 0.13), QColor(255, 255, 255, 230));
     // upper lash line, heavier toward the outer corner
     const QColor lashC = mix(kInk, l.hairDark, 0.25);
     c.paint(taper(a, c1, c2, b, 1.3, e.lashes ? 3.8 : 3.2, 0.8), lashC);
@@ -341,11 +319,11 @@ void face(Canvas& c, const GodLook& l, const FaceLook& f, const QPainterPath& fr
     const double cx = kCx;
     const QPainterPath fp = facePath(f);
     // neck, shaded under the jaw
-    QPainterPath neck = poly({{cx - 10, 92}, {cx + 10, 92}, {cx + 11, 124}, {cx + 15, 130}, {cx - 15, 130}, {cx - 11, 124}});
+    QPainterPath neck = polygonPath({{cx - 10, 92}, {cx + 10, 92}, {cx + 11, 124}, {cx + 15, 130}, {cx - 15, 130}, {cx - 11, 124}});
     c.paint(neck, lin({cx - 12, 0}, {cx + 12, 0}, {{0, l.skin}, {1, l.skinDark}}));
     c.within(neck, fp.translated(1, 9), withAlpha(shade(l.skinDark, 0.8), 230));
-    c.line(poly({{cx - 10, 100}, {cx - 11, 124}}), kInk, 1.3);
-    c.line(poly({{cx + 10, 100}, {cx + 11, 124}}), kInk, 1.3);
+    c.line(polygonPath({{cx - 10, 100}, {cx - 11, 124}}), kInk, 1.3);
+    c.line(polygonPath({{cx + 10, 100}, {cx + 11, 124}}), kInk, 1.3);
     if (ears) {
         for (double s : {-1.0, 1.0}) {
             QPainterPath ear;
@@ -385,7 +363,7 @@ void face(Canvas& c, const GodLook& l, const FaceLook& f, const QPainterPath& fr
     nose.moveTo(cx + 2.5, f.eyeY + 8);
     nose.quadTo(cx + 3.5, f.eyeY + 12, cx + 1, f.eyeY + 14);
     c.line(nose, withAlpha(shade(l.skinDark, 0.7), 220), 1.2);
-    c.paint(ellipse({cx - 0.5, f.eyeY + 13}, 1.2, 0.9), withAlpha(QColor(255, 255, 255), 170));
+    c.paint(ellipsePath({cx - 0.5, f.eyeY + 13}, 1.2, 0.9), withAlpha(QColor(255, 255, 255), 170));
     // mouth
     const double my = f.chin - 10;
     const QColor lip = mix(shade(l.skinDark, 0.6), QColor(160, 40, 50), 0.4);
@@ -402,7 +380,7 @@ void face(Canvas& c, const GodLook& l, const FaceLook& f, const QPainterPath& fr
         m.moveTo(cx - 6, my + 0.5);
         m.quadTo(cx, my - 1, cx + 6, my + 0.5);
         c.line(m, shade(lip, 0.8), 1.6);
-        c.line(poly({{cx - 3, my + 4}, {cx + 3, my + 4}}), withAlpha(l.skinDark, 200), 1);
+        c.line(polygonPath({{cx - 3, my + 4}, {cx + 3, my + 4}}), withAlpha(l.skinDark, 200), 1);
         break;
     }
     case Mouth::Smile: {
@@ -421,18 +399,18 @@ void face(Canvas& c, const GodLook& l, const FaceLook& f, const QPainterPath& fr
         m.cubicTo(cx + lw * 0.6, my + 7, cx - lw * 0.6, my + 7, cx - lw, my - 2.5 + sk);
         m.closeSubpath();
         c.paint(m, QColor(120, 24, 34));
-        c.within(m, ellipse({cx, my + 7}, lw * 0.6, 4.5), QColor(230, 90, 96));
-        c.within(m, poly({{cx - lw, my - 6}, {cx + lw, my - 7}, {cx + lw, my - 0.2}, {cx - lw, my + 0.8}}), QColor(255, 255, 252));
+        c.within(m, ellipsePath({cx, my + 7}, lw * 0.6, 4.5), QColor(230, 90, 96));
+        c.within(m, polygonPath({{cx - lw, my - 6}, {cx + lw, my - 7}, {cx + lw, my - 0.2}, {cx - lw, my + 0.8}}), QColor(255, 255, 252));
         c.line(m, kInk, 1.2);
         break;
     }
     }
     if (f.blush) {
         for (double s : {-1.0, 1.0}) {
-            c.paint(ellipse({cx + s * (f.eyeDx + 3), f.eyeY + 12}, 7, 3.5), QColor(255, 110, 120, 80));
+            c.paint(ellipsePath({cx + s * (f.eyeDx + 3), f.eyeY + 12}, 7, 3.5), QColor(255, 110, 120, 80));
             for (int i = 0; i < 3; ++i) {
                 const double x = cx + s * (f.eyeDx + 3) + (i - 1) * 3.2;
-                c.line(poly({{x + 1.2, f.eyeY + 10.5}, {x - 1.2, f.eyeY + 13.5}}), QColor(220, 80, 90, 170), 0.9);
+                c.line(polygonPath({{x + 1.2, f.eyeY + 10.5}, {x - 1.2, f.eyeY + 13.5}}), QColor(220, 80, 90, 170), 0.9);
             }
         }
     }
@@ -497,7 +475,7 @@ void fist(Canvas& c, QPointF at, const GodLook& l, double s = 1, QColor glove = 
            withAlpha(dark, 200), {-3, -3});
     for (int i = 0; i < 3; ++i) {
         const double y = at.y() - 4 + i * 4.5;
-        c.line(poly({{at.x() - 2 * s, y}, {at.x() + 8 * s, y - 0.5}}), withAlpha(shade(dark, 0.7), 220), 1);
+        c.line(polygonPath({{at.x() - 2 * s, y}, {at.x() + 8 * s, y - 0.5}}), withAlpha(shade(dark, 0.7), 220), 1);
     }
 }
 
@@ -563,12 +541,12 @@ void paintElore(Canvas& c, const GodLook& l)
         const QPainterPath leg = smooth({{cx + s * 6, 280}, {cx + s * 40, 282}, {cx + s * 40, 330}, {cx + s * 37, 400},
                                          {cx + s * 9, 400}, {cx + s * 7, 330}});
         c.form(leg, metal({cx + s * 40, 0}, {cx + s * 6, 0}, l.main, s < 0 ? 0.35 : 0.6), withAlpha(l.mainDark, 160), {s * 5, -3});
-        const QPainterPath knee = ellipse({cx + s * 23, 384}, 13, 9);
+        const QPainterPath knee = ellipsePath({cx + s * 23, 384}, 13, 9);
         c.trimmed(knee, metal({cx + s * 12, 376}, {cx + s * 36, 392}, l.main), withAlpha(l.mainDark, 150), l.trim, 2.5);
     }
     const QPainterPath tabard = smooth({{cx - 16, 258}, {cx + 16, 258}, {cx + 15, 330}, {cx + 13, 400}, {cx - 13, 400}, {cx - 15, 330}});
     c.trimmed(tabard, lin({cx - 16, 0}, {cx + 16, 0}, {{0, shade(l.cape, 1.15)}, {1, l.capeDark}}), withAlpha(l.capeDark, 160), l.trim, 2.5);
-    c.fill(poly({{cx, 300}, {cx + 7, 312}, {cx, 326}, {cx - 7, 312}}), metal({cx - 7, 300}, {cx + 7, 326}, l.trim), 1.1);
+    c.fill(polygonPath({{cx, 300}, {cx + 7, 312}, {cx, 326}, {cx - 7, 312}}), metal({cx - 7, 300}, {cx + 7, 326}, l.trim), 1.1);
     // tassets
     for (double s : {-1.0, 1.0}) {
         const QPainterPath tas = smooth({{cx + s * 14, 256}, {cx + s * 40, 254}, {cx + s * 50, 290}, {cx + s * 46, 312},
@@ -585,15 +563,15 @@ void paintElore(Canvas& c, const GodLook& l)
     }
     const QPainterPath belt = sym({{cx - 36, 244}, {cx - 37, 256}, {cx - 20, 262}});
     c.form(belt, metal({cx - 36, 244}, {cx + 36, 262}, l.trim), withAlpha(shade(l.trim, 0.5), 160), {-5, -3});
-    c.fill(ellipse({cx, 252}, 8, 7), metal({cx - 8, 245}, {cx + 8, 259}, l.trim), 1.2);
+    c.fill(ellipsePath({cx, 252}, 8, 7), metal({cx - 8, 245}, {cx + 8, 259}, l.trim), 1.2);
     jewel(c.p, cx, 252, 4.5, pal::sapphire);
     // breastplate with a gold rim and a ridge down the middle
     const QPainterPath chest = sym({{cx - 16, 124}, {cx - 38, 134}, {cx - 41, 170}, {cx - 33, 204}, {cx - 14, 220}});
     c.trimmed(chest, metal({cx - 41, 130}, {cx + 41, 210}, l.main, 0.34), withAlpha(l.mainDark, 170), l.trim, 3.5, {-9, -5});
     c.line(smooth({{cx - 34, 166}, {cx - 16, 176}, {cx, 172}}, false), withAlpha(l.mainDark, 220), 1.3);
     c.line(smooth({{cx + 34, 166}, {cx + 16, 176}, {cx, 172}}, false), withAlpha(l.mainDark, 220), 1.3);
-    c.line(poly({{cx, 134}, {cx, 214}}), withAlpha(shade(l.mainDark, 0.8), 200), 1.2);
-    c.line(poly({{cx - 1.5, 136}, {cx - 1.5, 210}}), QColor(255, 255, 255, 200), 1.2);
+    c.line(polygonPath({{cx, 134}, {cx, 214}}), withAlpha(shade(l.mainDark, 0.8), 200), 1.2);
+    c.line(polygonPath({{cx - 1.5, 136}, {cx - 1.5, 210}}), QColor(255, 255, 255, 200), 1.2);
     c.paint(lock({cx - 26, 142}, {cx - 12, 196}, 6, 3), QColor(255, 255, 255, 170));
     // gold gorget
     const QPainterPath gorget = smooth({{cx - 20, 118}, {cx, 124}, {cx + 20, 118}, {cx + 26, 130}, {cx, 140}, {cx - 26, 130}});
@@ -609,7 +587,7 @@ void paintElore(Canvas& c, const GodLook& l)
     c.trimmed(limb({cx + 61, 232}, {cx + 60, 256}, 21, 19), metal({cx + 48, 0}, {cx + 72, 0}, l.trim), withAlpha(shade(l.trim, 0.5), 150), l.trim, 0.1, {-5, -3});
     for (double s : {-1.0, 1.0}) {
         const double sx = cx + s * (s < 0 ? 58 : 62);
-        c.trimmed(ellipse({sx, 212}, 12, 9), metal({sx - 12, 204}, {sx + 12, 220}, l.trim), withAlpha(shade(l.trim, 0.5), 140), l.trim, 0.1);
+        c.trimmed(ellipsePath({sx, 212}, 12, 9), metal({sx - 12, 204}, {sx + 12, 220}, l.trim), withAlpha(shade(l.trim, 0.5), 140), l.trim, 0.1);
     }
     // gold pauldrons of three lames
     for (double s : {-1.0, 1.0}) {
@@ -631,17 +609,17 @@ void paintElore(Canvas& c, const GodLook& l)
     const QPainterPath halo = taper({sx, 14}, {sx - 4, 80}, {sx + 4, 170}, {sx, 246}, 6, 26, 8);
     c.fill(halo, lin({sx - 13, 0}, {sx + 13, 0}, {{0, QColor(150, 210, 255)}, {0.5, QColor(250, 253, 255)}, {1, QColor(150, 210, 255)}}), 1.1,
            QColor(60, 120, 200));
-    const QPainterPath blade = poly({{sx - 5, 50}, {sx, 28}, {sx + 5, 50}, {sx + 5, 240}, {sx - 5, 240}});
+    const QPainterPath blade = polygonPath({{sx - 5, 50}, {sx, 28}, {sx + 5, 50}, {sx + 5, 240}, {sx - 5, 240}});
     c.fill(blade, lin({sx - 5, 0}, {sx + 5, 0}, {{0, QColor(214, 228, 250)}, {0.45, QColor(255, 255, 255)}, {0.55, QColor(190, 206, 236)}, {1, QColor(150, 170, 210)}}), 1.1);
-    c.line(poly({{sx, 38}, {sx, 236}}), QColor(170, 190, 226), 0.8);
+    c.line(polygonPath({{sx, 38}, {sx, 236}}), QColor(170, 190, 226), 0.8);
     for (const auto& [p, r] : std::initializer_list<std::pair<QPointF, double>>{{{sx - 11, 62}, 7}, {{sx + 10, 120}, 5}, {{sx - 9, 176}, 6}, {{sx + 2, 22}, 9}})
         c.fill(sparkle(p, r), QColor(255, 255, 255), 0.8, QColor(80, 150, 230));
     const QPainterPath guard = smooth({{sx - 24, 242}, {sx, 238}, {sx + 24, 242}, {sx + 20, 250}, {sx, 247}, {sx - 20, 250}});
     c.form(guard, metal({sx - 24, 238}, {sx + 24, 250}, l.trim), withAlpha(shade(l.trim, 0.5), 160), {-4, -2});
-    c.fill(ellipse({sx, 245}, 5.5, 5.5), metal({sx - 5, 240}, {sx + 5, 250}, l.trim), 1);
+    c.fill(ellipsePath({sx, 245}, 5.5, 5.5), metal({sx - 5, 240}, {sx + 5, 250}, l.trim), 1);
     jewel(c.p, sx, 245, 3.8, pal::sapphire);
-    c.fill(poly({{sx - 3.5, 250}, {sx + 3.5, 250}, {sx + 3.5, 286}, {sx - 3.5, 286}}), lin({sx - 4, 0}, {sx + 4, 0}, {{0, QColor(120, 70, 40)}, {1, QColor(60, 30, 16)}}), 1.1);
-    c.fill(ellipse({sx, 290}, 6, 5.5), rad({sx - 2, 288}, 7, {{0, pal::goldLight}, {1, pal::goldDark}}), 1.1);
+    c.fill(polygonPath({{sx - 3.5, 250}, {sx + 3.5, 250}, {sx + 3.5, 286}, {sx - 3.5, 286}}), lin({sx - 4, 0}, {sx + 4, 0}, {{0, QColor(120, 70, 40)}, {1, QColor(60, 30, 16)}}), 1.1);
+    c.fill(ellipsePath({sx, 290}, 6, 5.5), rad({sx - 2, 288}, 7, {{0, pal::goldLight}, {1, pal::goldDark}}), 1.1);
     fist(c, {sx, 262}, l, -1, QColor(200, 200, 214));
     fist(c, {sx, 276}, l, -1, QColor(200, 200, 214));
 
@@ -736,7 +714,7 @@ void paintDish(Canvas& c, const GodLook& l)
     c.form(torso, lin({cx - 36, 0}, {cx + 36, 0}, {{0, shade(l.skin, 1.04)}, {0.6, l.skin}, {1, l.skinDark}}), withAlpha(l.skinDark, 190), {-7, -3});
     c.line(smooth({{cx - 20, 134}, {cx - 10, 136}, {cx - 3, 133}}, false), withAlpha(shade(l.skinDark, 0.7), 220), 1.1);
     c.line(smooth({{cx + 20, 134}, {cx + 10, 136}, {cx + 3, 133}}, false), withAlpha(shade(l.skinDark, 0.7), 220), 1.1);
-    c.paint(ellipse({cx, 226}, 1.5, 2.5), withAlpha(shade(l.skinDark, 0.7), 230));
+    c.paint(ellipsePath({cx, 226}, 1.5, 2.5), withAlpha(shade(l.skinDark, 0.7), 230));
     const QPainterPath top = smooth({{cx - 34, 158}, {cx - 18, 150}, {cx, 160}, {cx + 18, 150}, {cx + 34, 158}, {cx + 32, 184},
                                      {cx + 28, 204}, {cx, 210}, {cx - 28, 204}, {cx - 32, 184}});
     c.form(top, lin({cx - 34, 150}, {cx + 34, 210}, {{0, QColor(255, 150, 60)}, {0.4, l.main}, {1, l.mainDark}}), withAlpha(l.mainDark, 200), {-7, -5});
@@ -779,7 +757,7 @@ void paintDish(Canvas& c, const GodLook& l)
     core.closeSubpath();
     c.paint(core, rad(fc + QPointF(0, 30), 36, {{0, QColor(255, 255, 255)}, {0.6, QColor(255, 250, 190)}, {1, QColor(255, 220, 90)}}));
     for (const auto& [p, r] : std::initializer_list<std::pair<QPointF, double>>{{{cx - 82, 60}, 4}, {{cx - 30, 44}, 3.5}, {{cx - 36, 70}, 3}})
-        c.fill(ellipse(p, r, r * 1.3), rad(p, r * 1.3, {{0, QColor(255, 250, 200)}, {1, QColor(255, 120, 20)}}), 1, QColor(140, 30, 10));
+        c.fill(ellipsePath(p, r, r * 1.3), rad(p, r * 1.3, {{0, QColor(255, 250, 200)}, {1, QColor(255, 120, 20)}}), 1, QColor(140, 30, 10));
 
     // head: cheerful grin, brows up
     FaceLook f;
@@ -832,10 +810,10 @@ void paintGaea(Canvas& c, const GodLook& l)
         c.within(robe, lock({cx + x * 0.8, 262}, {cx + x * 1.12, 398}, 7, x * 0.04), withAlpha(l.mainDark, 170));
         c.within(robe, lock({cx + x * 0.8 - 4, 270}, {cx + x * 1.12 - 5, 396}, 2.5, x * 0.04), withAlpha(shade(l.main, 1.5), 150));
     }
-    c.line(poly({{cx, 250}, {cx, 400}}), withAlpha(shade(l.mainDark, 0.7), 220), 1.2);
+    c.line(polygonPath({{cx, 250}, {cx, 400}}), withAlpha(shade(l.mainDark, 0.7), 220), 1.2);
     // V collar with a gold edge
     for (double s : {-1.0, 1.0})
-        c.fill(poly({{cx + s * 12, 120}, {cx + s * 18, 122}, {cx + s * 4, 166}, {cx, 163}}), metal({cx, 120}, {cx + s * 18, 166}, l.trim), 1.2);
+        c.fill(polygonPath({{cx + s * 12, 120}, {cx + s * 18, 122}, {cx + s * 4, 166}, {cx, 163}}), metal({cx, 120}, {cx + s * 18, 166}, l.trim), 1.2);
     // gold sash, knotted, its ends hanging with a fringe
     const QPainterPath sash = smooth({{cx - 48, 234}, {cx, 240}, {cx + 48, 234}, {cx + 48, 252}, {cx, 258}, {cx - 48, 252}});
     c.form(sash, metal({cx - 48, 234}, {cx + 48, 258}, l.trim, 0.35), withAlpha(shade(l.trim, 0.5), 170), {-6, -3});
@@ -845,9 +823,9 @@ void paintGaea(Canvas& c, const GodLook& l)
         c.form(taper(a, a + (b - a) / 3 + QPointF(x1 < 0 ? 3 : -3, 0), a + (b - a) * 2 / 3, b, 10, 9, 1), metal({cx + x1 - 6, 0}, {cx + x1 + 6, 0}, l.trim),
                withAlpha(shade(l.trim, 0.5), 170), {-3, 0}, kNone, 1.3);
         for (int i = -1; i <= 1; ++i)
-            c.line(poly({b + QPointF(i * 3, 2), b + QPointF(i * 3.5, 9)}), shade(l.trim, 0.7), 1.6);
+            c.line(polygonPath({b + QPointF(i * 3, 2), b + QPointF(i * 3.5, 9)}), shade(l.trim, 0.7), 1.6);
     }
-    c.fill(ellipse({cx - 3, 248}, 9, 7), metal({cx - 12, 242}, {cx + 4, 254}, l.trim), 1.3);
+    c.fill(ellipsePath({cx - 3, 248}, 9, 7), metal({cx - 12, 242}, {cx + 4, 254}, l.trim), 1.3);
     // arms come out from under the mantle: the upper arms first
     const QBrush sleeveR = lin({cx + 40, 0}, {cx + 72, 0}, {{0, shade(l.main, 1.2)}, {1, l.mainDark}});
     const QBrush sleeveL = lin({cx - 72, 0}, {cx - 40, 0}, {{0, shade(l.main, 1.2)}, {1, l.mainDark}});
@@ -862,12 +840,12 @@ void paintGaea(Canvas& c, const GodLook& l)
         c.within(mantle, lock({cx + s * 24, 140}, {cx + s * 30, 172}, 5, s * 2), withAlpha(l.capeDark, 160));
         c.within(mantle, lock({cx + s * 34, 132}, {cx + s * 46, 176}, 3, s * 2), withAlpha(shade(l.cape, 1.4), 150));
     }
-    c.paint(rim(mantle, 2.5).intersected(QPainterPath(mantle).subtracted(poly({{0, 0}, {180, 0}, {180, 150}, {0, 150}}))), withAlpha(shade(l.trim, 0.9), 230));
+    c.paint(rim(mantle, 2.5).intersected(QPainterPath(mantle).subtracted(polygonPath({{0, 0}, {180, 0}, {180, 150}, {0, 150}}))), withAlpha(shade(l.trim, 0.9), 230));
     c.line(mantle, kInk, 1.5);
     for (double s : {-1.0, 1.0})
-        c.fill(ellipse({cx + s * 14, 162}, 6, 6), metal({cx + s * 14 - 6, 156}, {cx + s * 14 + 6, 168}, l.trim), 1.1);
+        c.fill(ellipsePath({cx + s * 14, 162}, 6, 6), metal({cx + s * 14 - 6, 156}, {cx + s * 14 + 6, 168}, l.trim), 1.1);
     for (int i = -2; i <= 2; ++i)
-        c.fill(ellipse({cx + i * 4.5, 165.5 + 0.4 * std::abs(i)}, 1.8, 1.4), l.trim, 0.7);
+        c.fill(ellipsePath({cx + i * 4.5, 165.5 + 0.4 * std::abs(i)}, 1.8, 1.4), l.trim, 0.7);
     jewel(c.p, cx - 14, 162, 3.5, QColor(50, 190, 80));
     jewel(c.p, cx + 14, 162, 3.5, QColor(50, 190, 80));
     // the staff stands at his left, its green stone above his head
@@ -881,8 +859,8 @@ void paintGaea(Canvas& c, const GodLook& l)
     c.line(crook, kInk, 9.5);
     c.line(crook, QColor(140, 92, 50), 6.5);
     c.line(crook, QColor(190, 140, 86), 2);
-    c.fill(ellipse({sx + 1, 36}, 13, 15), rad({sx - 4, 30}, 18, {{0, QColor(210, 255, 200)}, {0.3, QColor(90, 210, 110)}, {0.8, QColor(20, 120, 50)}, {1, QColor(10, 60, 30)}}), 1.5);
-    c.paint(ellipse({sx - 4, 30}, 4, 5), QColor(255, 255, 255, 220));
+    c.fill(ellipsePath({sx + 1, 36}, 13, 15), rad({sx - 4, 30}, 18, {{0, QColor(210, 255, 200)}, {0.3, QColor(90, 210, 110)}, {0.8, QColor(20, 120, 50)}, {1, QColor(10, 60, 30)}}), 1.5);
+    c.paint(ellipsePath({sx - 4, 30}, 4, 5), QColor(255, 255, 255, 220));
     for (double a : {-0.6, 0.6})
         c.fill(lock({sx + std::sin(a) * 10, 54}, {sx + std::sin(a) * 18, 70}, 7, 0), QColor(60, 150, 60), 1.1);
     // his left forearm brings the hand to the staff, a wide sleeve with a brown cuff
@@ -891,16 +869,16 @@ void paintGaea(Canvas& c, const GodLook& l)
     fist(c, {sx + 1, 242}, l, -1);
     // the round brown shield on the other arm
     const QPointF sc(cx - 46, 286);
-    const QPainterPath shield = ellipse(sc, 42, 44);
+    const QPainterPath shield = ellipsePath(sc, 42, 44);
     c.form(shield, rad(sc + QPointF(-12, -14), 60, {{0, shade(l.cape, 1.45)}, {0.5, l.cape}, {1, l.capeDark}}), withAlpha(l.capeDark, 200), {-8, -7});
     for (int i = -2; i <= 2; ++i)
-        c.within(shield, poly({{sc.x() + i * 16 - 1, 240}, {sc.x() + i * 16 + 1, 240}, {sc.x() + i * 16 + 1, 332}, {sc.x() + i * 16 - 1, 332}}), withAlpha(l.capeDark, 200));
+        c.within(shield, polygonPath({{sc.x() + i * 16 - 1, 240}, {sc.x() + i * 16 + 1, 240}, {sc.x() + i * 16 + 1, 332}, {sc.x() + i * 16 - 1, 332}}), withAlpha(l.capeDark, 200));
     const QPainterPath rimBand = rim(shield, 6);
     c.paint(rimBand, metal(sc + QPointF(-40, -40), sc + QPointF(40, 44), l.trim, 0.3));
-    c.line(ellipse(sc, 36, 38), kInk, 1.1);
+    c.line(ellipsePath(sc, 36, 38), kInk, 1.1);
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
-        c.fill(ellipse(sc + QPointF(std::cos(a) * 39, std::sin(a) * 41), 2, 2), pal::goldLight, 0.8);
+        c.fill(ellipsePath(sc + QPointF(std::cos(a) * 39, std::sin(a) * 41), 2, 2), pal::goldLight, 0.8);
     }
     // leaf emblem round the boss
     for (int i = 0; i < 4; ++i) {
@@ -908,7 +886,7 @@ void paintGaea(Canvas& c, const GodLook& l)
         c.fill(lock(sc + QPointF(std::cos(a) * 8, std::sin(a) * 8), sc + QPointF(std::cos(a) * 28, std::sin(a) * 28), 10, 3),
                lin(sc, sc + QPointF(std::cos(a) * 28, std::sin(a) * 28), {{0, QColor(90, 180, 90)}, {1, QColor(30, 100, 50)}}), 1.1);
     }
-    c.fill(ellipse(sc, 11, 11), rad(sc + QPointF(-4, -4), 14, {{0, pal::goldLight}, {0.6, l.trim}, {1, pal::goldDark}}), 1.3);
+    c.fill(ellipsePath(sc, 11, 11), rad(sc + QPointF(-4, -4), 14, {{0, pal::goldLight}, {0.6, l.trim}, {1, pal::goldDark}}), 1.3);
     jewel(c.p, sc.x(), sc.y(), 5, QColor(50, 190, 80));
 
     // head: calm, kind, combed hair with a gold circlet
@@ -941,7 +919,7 @@ void paintGaea(Canvas& c, const GodLook& l)
     c.line(circ, kInk, 5.5);
     c.line(circ, l.trim, 3.5);
     c.line(circ, pal::goldLight, 1.2);
-    c.fill(poly({{cx, 38}, {cx + 7, 47}, {cx, 56}, {cx - 7, 47}}), metal({cx - 7, 38}, {cx + 7, 56}, l.trim), 1.2);
+    c.fill(polygonPath({{cx, 38}, {cx + 7, 47}, {cx, 56}, {cx - 7, 47}}), metal({cx - 7, 38}, {cx + 7, 56}, l.trim), 1.2);
     jewel(c.p, cx, 47, 4.5, QColor(50, 190, 80));
 }
 
@@ -987,7 +965,7 @@ void paintIguna(Canvas& c, const GodLook& l)
         const QPainterPath leg = smooth({{cx + s * 6, 290}, {cx + s * 46, 290}, {cx + s * 46, 340}, {cx + s * 42, 400},
                                          {cx + s * 9, 400}, {cx + s * 7, 340}});
         c.form(leg, metal({cx + s * 46, 0}, {cx + s * 6, 0}, purple, s < 0 ? 0.35 : 0.6), withAlpha(purpleDark, 180), {s * 5, -3});
-        c.trimmed(ellipse({cx + s * 26, 386}, 15, 10), metal({cx + s * 12, 376}, {cx + s * 40, 396}, purple), withAlpha(purpleDark, 150), yellow, 2.5);
+        c.trimmed(ellipsePath({cx + s * 26, 386}, 15, 10), metal({cx + s * 12, 376}, {cx + s * 40, 396}, purple), withAlpha(purpleDark, 150), yellow, 2.5);
     }
     // body: dark mail under the plates
     const QPainterPath body = sym({{cx - 16, 118}, {cx - 56, 132}, {cx - 54, 180}, {cx - 44, 230}, {cx - 44, 280}});
@@ -1011,7 +989,7 @@ void paintIguna(Canvas& c, const GodLook& l)
     c.line(smooth({{cx - 42, 168}, {cx - 20, 180}, {cx, 176}}, false), withAlpha(shade(purpleDark, 0.7), 220), 1.3);
     c.line(smooth({{cx + 42, 168}, {cx + 20, 180}, {cx, 176}}, false), withAlpha(shade(purpleDark, 0.7), 220), 1.3);
     c.paint(lock({cx - 34, 142}, {cx - 18, 196}, 6, 3), QColor(240, 220, 255, 140));
-    c.fill(poly({{cx - 4, 140}, {cx + 16, 140}, {cx + 4, 164}, {cx + 16, 164}, {cx - 10, 204}, {cx - 2, 172}, {cx - 14, 172}}),
+    c.fill(polygonPath({{cx - 4, 140}, {cx + 16, 140}, {cx + 4, 164}, {cx + 16, 164}, {cx - 10, 204}, {cx - 2, 172}, {cx - 14, 172}}),
            lin({cx - 14, 140}, {cx + 16, 204}, {{0, QColor(255, 250, 180)}, {0.5, yellow}, {1, QColor(220, 160, 0)}}), 1.5);
     // gorget
     const QPainterPath gorget = smooth({{cx - 22, 116}, {cx, 122}, {cx + 22, 116}, {cx + 30, 130}, {cx, 140}, {cx - 30, 130}});
@@ -1020,12 +998,12 @@ void paintIguna(Canvas& c, const GodLook& l)
     c.form(limb({cx - 62, 152}, {cx - 68, 220}, 28, 24, -2), metal({cx - 80, 0}, {cx - 52, 0}, purple, 0.4), withAlpha(purpleDark, 160), {-5, -3});
     c.form(limb({cx - 68, 220}, {cx - 66, 276}, 24, 21, 2), metal({cx - 80, 0}, {cx - 54, 0}, purple, 0.4), withAlpha(purpleDark, 160), {-5, -3});
     c.trimmed(limb({cx - 68, 246}, {cx - 66, 276}, 27, 24), metal({cx - 82, 0}, {cx - 52, 0}, purple), withAlpha(purpleDark, 160), yellow, 2.5, {-5, -3});
-    c.trimmed(ellipse({cx - 68, 220}, 14, 10), metal({cx - 82, 210}, {cx - 54, 230}, yellow), withAlpha(shade(yellow, 0.5), 140), yellow, 0.1);
+    c.trimmed(ellipsePath({cx - 68, 220}, 14, 10), metal({cx - 82, 210}, {cx - 54, 230}, yellow), withAlpha(shade(yellow, 0.5), 140), yellow, 0.1);
     fist(c, {cx - 66, 288}, l, 1.2, QColor(120, 70, 170));
     c.form(limb({cx + 62, 152}, {cx + 70, 206}, 28, 24, 2), metal({cx + 50, 0}, {cx + 80, 0}, purple, 0.4), withAlpha(purpleDark, 160), {-5, -3});
     c.form(limb({cx + 70, 206}, {cx + 40, 206}, 24, 22, 4), metal({cx + 40, 194}, {cx + 40, 220}, purple, 0.4), withAlpha(purpleDark, 160), {-3, -5});
     c.trimmed(limb({cx + 58, 206}, {cx + 42, 206}, 26, 24), metal({cx + 40, 192}, {cx + 40, 220}, purple), withAlpha(purpleDark, 160), yellow, 2.5, {-3, -5});
-    c.trimmed(ellipse({cx + 70, 206}, 12, 13), metal({cx + 58, 196}, {cx + 82, 216}, yellow), withAlpha(shade(yellow, 0.5), 140), yellow, 0.1);
+    c.trimmed(ellipsePath({cx + 70, 206}, 12, 13), metal({cx + 58, 196}, {cx + 82, 216}, yellow), withAlpha(shade(yellow, 0.5), 140), yellow, 0.1);
     // massive pauldrons with yellow rims
     for (double s : {-1.0, 1.0}) {
         for (double i = 2; i >= 1; --i) {
@@ -1053,7 +1031,7 @@ void paintIguna(Canvas& c, const GodLook& l)
     c.form(head, metal(rot.map(QPointF(0, -19)), rot.map(QPointF(0, 19)), QColor(150, 150, 170), 0.3), withAlpha(QColor(50, 50, 70), 160), {-5, 4});
     for (double x : {-30.0, 30.0})
         c.fill(rot.map(smooth({{x - 5, -21}, {x + 5, -21}, {x + 5, 21}, {x - 5, 21}})), metal(rot.map(QPointF(x - 5, 0)), rot.map(QPointF(x + 5, 0)), yellow), 1.2);
-    c.fill(rot.map(poly({{-4, -12}, {8, -12}, {1, -2}, {8, -2}, {-6, 14}, {-1, 2}, {-8, 2}})), QColor(255, 236, 80), 1.1, QColor(110, 70, 0));
+    c.fill(rot.map(polygonPath({{-4, -12}, {8, -12}, {1, -2}, {8, -2}, {-6, 14}, {-1, 2}, {-8, 2}})), QColor(255, 236, 80), 1.1, QColor(110, 70, 0));
     lightning(c, {{cx + 40, 30}, {cx + 26, 14}, {cx + 34, 8}, {cx + 18, -6}}, 5);
     lightning(c, {{cx + 84, 60}, {cx + 92, 80}, {cx + 84, 86}, {cx + 96, 110}}, 5);
     lightning(c, {{cx + 80, 20}, {cx + 90, 8}, {cx + 84, 2}, {cx + 94, -8}}, 4);
@@ -1086,11 +1064,11 @@ void paintIguna(Canvas& c, const GodLook& l)
     helm.cubicTo(cx - 10, 56, cx - 26, 58, cx - 38, 66);
     helm.closeSubpath();
     c.form(helm, rad({cx - 14, 26}, 60, {{0, shade(hp, 1.8)}, {0.25, shade(hp, 1.2)}, {0.6, hp}, {1, hpDark}}, {cx - 16, 22}), withAlpha(hpDark, 200), {-9, -4}, kNone, 0);
-    c.paint(rim(helm, 3).subtracted(poly({{0, 0}, {180, 0}, {180, 50}, {0, 50}})), metal({cx - 40, 50}, {cx + 40, 66}, yellow, 0.3));
+    c.paint(rim(helm, 3).subtracted(polygonPath({{0, 0}, {180, 0}, {180, 50}, {0, 50}})), metal({cx - 40, 50}, {cx + 40, 66}, yellow, 0.3));
     c.line(helm, kInk, 1.6);
     c.paint(lock({cx - 26, 30}, {cx - 34, 54}, 5, 2), QColor(255, 255, 255, 170));
     // the lightning crest
-    c.fill(poly({{cx - 2, 40}, {cx + 18, -2}, {cx + 12, 20}, {cx + 26, 16}, {cx + 2, 56}, {cx + 6, 32}, {cx - 8, 34}}),
+    c.fill(polygonPath({{cx - 2, 40}, {cx + 18, -2}, {cx + 12, 20}, {cx + 26, 16}, {cx + 2, 56}, {cx + 6, 32}, {cx - 8, 34}}),
            lin({cx - 8, 0}, {cx + 26, 56}, {{0, QColor(255, 252, 190)}, {0.5, yellow}, {1, QColor(220, 150, 0)}}), 1.5);
     c.fill(sparkle({cx + 18, 2}, 7), QColor(255, 255, 230), 0.8, QColor(160, 110, 0));
 }
@@ -1123,9 +1101,9 @@ void paintNal(Canvas& c, const GodLook& l)
     c.form(collar, lin({cx - 30, 0}, {cx + 30, 0}, {{0, QColor(255, 255, 255)}, {1, QColor(190, 210, 235)}}), withAlpha(QColor(150, 180, 220), 170), {-5, -3});
     for (int i = 0; i < 7; ++i) {
         const double t = (i + 0.5) / 7, x = cx - 26 + t * 52, y = 142 + 10 * std::sin(t * kPi);
-        c.line(ellipse({x, y}, 3, 2), withAlpha(QColor(140, 170, 210), 200), 0.8);
+        c.line(ellipsePath({x, y}, 3, 2), withAlpha(QColor(140, 170, 210), 200), 0.8);
     }
-    c.fill(ellipse({cx, 146}, 5, 5), rad({cx - 2, 144}, 6, {{0, QColor(255, 255, 255)}, {0.6, QColor(220, 236, 255)}, {1, QColor(150, 170, 210)}}), 1.1);
+    c.fill(ellipsePath({cx, 146}, 5, 5), rad({cx - 2, 144}, 6, {{0, QColor(255, 255, 255)}, {0.6, QColor(220, 236, 255)}, {1, QColor(150, 170, 210)}}), 1.1);
     // blue sash with a bow
     const QPainterPath sash = smooth({{cx - 36, 232}, {cx, 238}, {cx + 36, 232}, {cx + 36, 248}, {cx, 254}, {cx - 36, 248}});
     c.form(sash, lin({cx - 36, 0}, {cx + 36, 0}, {{0, shade(l.cape, 1.3)}, {0.5, l.cape}, {1, l.capeDark}}), withAlpha(l.capeDark, 170), {-6, -3});
@@ -1138,7 +1116,7 @@ void paintNal(Canvas& c, const GodLook& l)
         strands(c, lk, {{{cx + s * 28, 80}, {cx + s * 36, 220}}}, -s * 3, l);
         hairLock(c, {cx + s * 36, 200}, {cx + s * 40, 262}, 10, s * 4, l);
         // ribbon tie
-        c.fill(ellipse({cx + s * 34, 176}, 6, 4), lin({cx + s * 28, 0}, {cx + s * 40, 0}, {{0, QColor(255, 255, 255)}, {1, QColor(170, 200, 240)}}), 1.1);
+        c.fill(ellipsePath({cx + s * 34, 176}, 6, 4), lin({cx + s * 28, 0}, {cx + s * 40, 0}, {{0, QColor(255, 255, 255)}, {1, QColor(170, 200, 240)}}), 1.1);
     }
     // arms bent to hold the orb before her, wide sleeves hanging from the forearms
     for (double s : {-1.0, 1.0}) {
@@ -1160,15 +1138,15 @@ void paintNal(Canvas& c, const GodLook& l)
     ringBack.cubicTo(oc + QPointF(-30, -14), oc + QPointF(30, -20), oc + QPointF(42, -6));
     c.line(ringBack, kInk, 6.5);
     c.line(ringBack, QColor(120, 200, 250), 4);
-    c.fill(ellipse(oc, r, r), rad(oc + QPointF(-8, -10), r * 1.6, {{0, QColor(250, 255, 255)}, {0.2, QColor(170, 230, 255)}, {0.55, QColor(70, 150, 235)}, {1, QColor(14, 50, 150)}},
+    c.fill(ellipsePath(oc, r, r), rad(oc + QPointF(-8, -10), r * 1.6, {{0, QColor(250, 255, 255)}, {0.2, QColor(170, 230, 255)}, {0.55, QColor(70, 150, 235)}, {1, QColor(14, 50, 150)}},
                                   oc + QPointF(-10, -12)),
            1.6, QColor(14, 34, 100));
-    c.within(ellipse(oc, r, r), smooth({{oc.x() - 24, oc.y() + 6}, {oc.x() - 6, oc.y() + 14}, {oc.x() + 16, oc.y() + 4}, {oc.x() + 26, oc.y() + 10},
+    c.within(ellipsePath(oc, r, r), smooth({{oc.x() - 24, oc.y() + 6}, {oc.x() - 6, oc.y() + 14}, {oc.x() + 16, oc.y() + 4}, {oc.x() + 26, oc.y() + 10},
                                          {oc.x() + 20, oc.y() + 30}, {oc.x() - 20, oc.y() + 30}}),
              QColor(40, 110, 210, 170));
     c.line(smooth({{oc.x() - 22, oc.y() + 4}, {oc.x() - 6, oc.y() + 12}, {oc.x() + 16, oc.y() + 2}, {oc.x() + 25, oc.y() + 8}}, false), QColor(200, 240, 255, 220), 1.4);
     c.paint(lock(oc + QPointF(-18, -6), oc + QPointF(-4, -22), 7, -4), QColor(255, 255, 255, 230));
-    c.paint(ellipse(oc + QPointF(12, 14), 3, 2), QColor(255, 255, 255, 200));
+    c.paint(ellipsePath(oc + QPointF(12, 14), 3, 2), QColor(255, 255, 255, 200));
     QPainterPath ringFront;
     ringFront.moveTo(oc + QPointF(42, -6));
     ringFront.cubicTo(oc + QPointF(46, 10), oc + QPointF(-30, 26), oc + QPointF(-42, 6));
@@ -1180,7 +1158,7 @@ void paintNal(Canvas& c, const GodLook& l)
         const QPainterPath hand = taper({cx + s * 14, 244}, {cx + s * 24, 238}, {cx + s * 30, 226}, {cx + s * 27, 206}, 13, 7, 2);
         c.form(hand, lin({cx + s * 14, 0}, {cx + s * 32, 0}, {{0, l.skin}, {1, l.skinDark}}), withAlpha(l.skinDark, 200), {-3, -3}, kNone, 1.3);
         for (double t : {0.45, 0.65})
-            c.line(poly({{cx + s * (16 + t * 14), 244 - t * 30}, {cx + s * (22 + t * 10), 242 - t * 28}}), withAlpha(shade(l.skinDark, 0.7), 200), 0.9);
+            c.line(polygonPath({{cx + s * (16 + t * 14), 244 - t * 30}, {cx + s * (22 + t * 10), 242 - t * 28}}), withAlpha(shade(l.skinDark, 0.7), 200), 0.9);
         c.form(lock({cx + s * 12, 240}, {cx + s * 4, 236}, 6, s), l.skin, kNone, {0, 0}, kNone, 1.1);
     }
     // head: gentle, big soft eyes, blush
@@ -1210,7 +1188,7 @@ void paintNal(Canvas& c, const GodLook& l)
     const QPointF po(cx + 27, 40);
     c.fill(lock(po + QPointF(-4, 6), po + QPointF(12, -8), 12, -3), metal(po + QPointF(-4, -8), po + QPointF(12, 6), QColor(200, 210, 230)), 1.1);
     for (const auto& [d, rr] : std::initializer_list<std::pair<QPointF, double>>{{{0, 0}, 5.5}, {{8, -6}, 4}, {{-6, 8}, 3.5}})
-        c.fill(ellipse(po + d, rr, rr), rad(po + d + QPointF(-rr * 0.35, -rr * 0.35), rr * 1.3, {{0, QColor(255, 255, 255)}, {0.5, QColor(236, 240, 255)}, {1, QColor(170, 176, 210)}}), 1.1);
+        c.fill(ellipsePath(po + d, rr, rr), rad(po + d + QPointF(-rr * 0.35, -rr * 0.35), rr * 1.3, {{0, QColor(255, 255, 255)}, {0.5, QColor(236, 240, 255)}, {1, QColor(170, 176, 210)}}), 1.1);
     c.p.restore();
 }
 
@@ -1276,7 +1254,7 @@ void paintGal(Canvas& c, const GodLook& l)
     c.fill(limb({sx, 50}, {sx, 396}, 6, 7), lin({sx - 3, 0}, {sx + 3, 0}, {{0, QColor(190, 140, 86)}, {0.4, QColor(150, 100, 56)}, {1, QColor(80, 50, 24)}}), 1.3);
     const QPainterPath blade = smooth({{sx, 2}, {sx + 8, 26}, {sx + 6, 46}, {sx, 52}, {sx - 6, 46}, {sx - 8, 26}});
     c.fill(blade, metal({sx - 8, 0}, {sx + 8, 0}, QColor(200, 210, 226), 0.35), 1.3);
-    c.line(poly({{sx, 8}, {sx, 48}}), QColor(130, 140, 170), 0.9);
+    c.line(polygonPath({{sx, 8}, {sx, 48}}), QColor(130, 140, 170), 0.9);
     c.fill(smooth({{sx - 9, 52}, {sx + 9, 52}, {sx + 7, 60}, {sx - 7, 60}}), metal({sx - 9, 52}, {sx + 9, 60}, l.trim), 1.2);
     for (int i = 0; i < 4; ++i)
         c.fill(smooth({{sx - 5, 62.0 + i * 6}, {sx + 5, 62.0 + i * 6}, {sx + 5, 67.0 + i * 6}, {sx - 5, 67.0 + i * 6}}),
@@ -1318,9 +1296,9 @@ void paintGal(Canvas& c, const GodLook& l)
     // torso in a fitted green jerkin
     const QPainterPath torso = sym({{cx - 14, 120}, {cx - 40, 132}, {cx - 40, 176}, {cx - 32, 220}, {cx - 34, 246}});
     c.trimmed(torso, lin({cx - 40, 130}, {cx + 40, 240}, {{0, shade(green, 1.35)}, {0.45, green}, {1, greenDark}}), withAlpha(greenDark, 190), l.trim, 2.5, {-8, -4});
-    c.line(poly({{cx, 138}, {cx, 236}}), withAlpha(shade(greenDark, 0.7), 220), 1.2);
+    c.line(polygonPath({{cx, 138}, {cx, 236}}), withAlpha(shade(greenDark, 0.7), 220), 1.2);
     for (int i = 0; i < 5; ++i)
-        c.line(poly({{cx - 4, 150.0 + i * 16}, {cx + 4, 146.0 + i * 16}}), shade(l.trim, 0.8), 1.6);
+        c.line(polygonPath({{cx - 4, 150.0 + i * 16}, {cx + 4, 146.0 + i * 16}}), shade(l.trim, 0.8), 1.6);
     // light breastplate
     const QPainterPath plate = sym({{cx - 14, 132}, {cx - 34, 142}, {cx - 34, 172}, {cx - 22, 190}, {cx - 6, 194}});
     c.trimmed(plate, metal({cx - 34, 130}, {cx + 34, 190}, QColor(80, 190, 170), 0.34), withAlpha(tealDark, 160), l.trim, 2.5, {-8, -4});
@@ -1342,7 +1320,7 @@ void paintGal(Canvas& c, const GodLook& l)
     // shoulder guard on the spear arm only
     const QPainterPath guard = smooth({{cx - 28, 132}, {cx - 44, 122}, {cx - 64, 132}, {cx - 68, 152}, {cx - 52, 160}, {cx - 34, 150}});
     c.trimmed(guard, rad({cx - 48, 132}, 30, {{0, shade(QColor(80, 190, 170), 1.6)}, {0.5, QColor(80, 190, 170)}, {1, tealDark}}, {cx - 50, 128}), withAlpha(tealDark, 170), l.trim, 2.5, {-6, -4});
-    c.form(ellipse({cx + 48, 144}, 14, 11), lin({cx + 34, 0}, {cx + 62, 0}, {{0, shade(green, 1.2)}, {1, greenDark}}), withAlpha(greenDark, 170), {-4, -3});
+    c.form(ellipsePath({cx + 48, 144}, 14, 11), lin({cx + 34, 0}, {cx + 62, 0}, {{0, shade(green, 1.2)}, {1, greenDark}}), withAlpha(greenDark, 170), {-4, -3});
     // scarf wound round the neck
     const QPainterPath scarf = smooth({{cx - 24, 112}, {cx, 122}, {cx + 24, 112}, {cx + 30, 126}, {cx + 20, 140}, {cx, 144}, {cx - 20, 140}, {cx - 30, 126}});
     // wind over the scarf end and the spear
