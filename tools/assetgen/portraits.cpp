@@ -76,6 +76,19 @@ QPointF dbez(QPointF a, QPointF b, QPointF c, QPointF d, double t)
     return (b - a) * (3 * u * u) + (c - b) * (6 * u * t) + (d - c) * (3 * t * t);
 }
 
+// A closed band between two edges traced side by side: along `one`, then back along `other`.
+QPainterPath bandBetween(const std::vector<QPointF>& one, const std::vector<QPointF>& other)
+{
+    QPainterPath path;
+    path.moveTo(one.front());
+    for (size_t i = 1; i < one.size(); ++i)
+        path.lineTo(one[i]);
+    for (size_t i = other.size(); i-- > 0;)
+        path.lineTo(other[i]);
+    path.closeSubpath();
+    return path;
+}
+
 // A band along a cubic curve, w0 wide at the start and w1 at the end, swelling by `bulge` midway.
 QPainterPath taper(QPointF a, QPointF c1, QPointF c2, QPointF b, double w0, double w1, double bulge = 0, int n = 40)
 {
@@ -94,14 +107,7 @@ QPainterPath taper(QPointF a, QPointF c1, QPointF c2, QPointF b, double w0, doub
         left.push_back(p + nrm * w);
         right.push_back(p - nrm * w);
     }
-    QPainterPath path;
-    path.moveTo(left.front());
-    for (size_t i = 1; i < left.size(); ++i)
-        path.lineTo(left[i]);
-    for (size_t i = right.size(); i-- > 0;)
-        path.lineTo(right[i]);
-    path.closeSubpath();
-    return path;
+    return bandBetween(left, right);
 }
 
 QPointF normalOf(QPointF a, QPointF b)
@@ -453,14 +459,7 @@ void hairRing(Canvas& c, const QPainterPath& mass, QPointF from, QPointF mid, QP
         top.push_back(p + QPointF(0, -1.5 * fade));
         bottom.push_back(p + QPointF(0, (i % 2 ? 5.5 : 1.0) * (0.3 + 0.7 * fade)));
     }
-    QPainterPath band;
-    band.moveTo(top[0]);
-    for (size_t i = 1; i < top.size(); ++i)
-        band.lineTo(top[i]);
-    for (size_t i = bottom.size(); i-- > 0;)
-        band.lineTo(bottom[i]);
-    band.closeSubpath();
-    c.within(mass, band, withAlpha(shade(l.hair, 1.7), 215));
+    c.within(mass, bandBetween(top, bottom), withAlpha(shade(l.hair, 1.7), 215));
 }
 
 // ---------------------------------------------------------------- shared pieces
@@ -927,7 +926,6 @@ void paintGaea(Canvas& c, const GodLook& l)
 
 void lightning(Canvas& c, std::vector<QPointF> pts, double w)
 {
-    QPainterPath bolt;
     // a zigzag band, wide at the start and thin at the end
     std::vector<QPointF> left, right;
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -937,13 +935,7 @@ void lightning(Canvas& c, std::vector<QPointF> pts, double w)
         left.push_back(pts[i] + n * ww);
         right.push_back(pts[i] - n * ww);
     }
-    bolt.moveTo(left[0]);
-    for (size_t i = 1; i < left.size(); ++i)
-        bolt.lineTo(left[i]);
-    for (size_t i = right.size(); i-- > 0;)
-        bolt.lineTo(right[i]);
-    bolt.closeSubpath();
-    c.fill(bolt, QColor(255, 250, 170), 1.3, QColor(140, 90, 0));
+    c.fill(bandBetween(left, right), QColor(255, 250, 170), 1.3, QColor(140, 90, 0));
 }
 
 void paintIguna(Canvas& c, const GodLook& l)
@@ -1206,14 +1198,7 @@ void swirl(Canvas& c, QPointF centre, double r, double from, double sweep, doubl
             outer.emplace_back(centre.x() + std::cos(a) * (rr + ww), centre.y() + std::sin(a) * (rr + ww));
             inner.emplace_back(centre.x() + std::cos(a) * (rr - ww), centre.y() + std::sin(a) * (rr - ww));
         }
-        QPainterPath p;
-        p.moveTo(outer[0]);
-        for (size_t i = 1; i < outer.size(); ++i)
-            p.lineTo(outer[i]);
-        for (size_t i = inner.size(); i-- > 0;)
-            p.lineTo(inner[i]);
-        p.closeSubpath();
-        return p;
+        return bandBetween(outer, inner);
     };
     const QBrush air = lin(centre + QPointF(-r, -r), centre + QPointF(r, r), {{0, QColor(250, 255, 252)}, {0.5, QColor(190, 246, 226)}, {1, QColor(110, 214, 190)}});
     c.fill(band(r * 1.25, w * 0.45, sweep * 0.8), air, 1.0, QColor(20, 110, 104));
@@ -1230,14 +1215,7 @@ QPainterPath windArc(QPointF centre, double rx, double ry, double a0, double a1,
         outer.emplace_back(centre.x() + std::cos(a) * (rx + ww), centre.y() + std::sin(a) * (ry + ww * 0.6));
         inner.emplace_back(centre.x() + std::cos(a) * (rx - ww), centre.y() + std::sin(a) * (ry - ww * 0.6));
     }
-    QPainterPath p;
-    p.moveTo(outer[0]);
-    for (size_t i = 1; i < outer.size(); ++i)
-        p.lineTo(outer[i]);
-    for (size_t i = inner.size(); i-- > 0;)
-        p.lineTo(inner[i]);
-    p.closeSubpath();
-    return p;
+    return bandBetween(outer, inner);
 }
 
 void paintGal(Canvas& c, const GodLook& l)
