@@ -439,6 +439,34 @@ void hairLock(Canvas& c, QPointF a, QPointF b, double w, double bend, const GodL
     c.line(s, kInk, 1.2);
 }
 
+// The front locks of hair, all `w` wide, each {root x from the middle line, root y, tip x from
+// the middle line, tip y, bend}.
+struct Fringe {
+    double w;
+    std::vector<std::array<double, 5>> locks;
+
+    // Their outline, whose shadow falls on the brow (see face()).
+    QPainterPath shape() const
+    {
+        QPainterPath fringe;
+        for (const auto& v : locks)
+            fringe.addPath(lock({kCx + v[0], v[1]}, {kCx + v[2], v[3]}, w, v[4]));
+        return fringe;
+    }
+    // The locks themselves, painted over the face and the cap.
+    void paint(Canvas& c, const GodLook& l) const
+    {
+        for (const auto& v : locks)
+            hairLock(c, {kCx + v[0], v[1]}, {kCx + v[2], v[3]}, w, v[4], l);
+    }
+};
+
+// The hair over the crown of the head, lit from above (`lit` brightens its top).
+void hairCap(Canvas& c, const QPainterPath& cap, const GodLook& l, double lit)
+{
+    c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, lit)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
+}
+
 // Fine strand lines inside a mass of hair.
 void strands(Canvas& c, const QPainterPath& mass, const std::vector<std::pair<QPointF, QPointF>>& lines, double bend, const GodLook& l)
 {
@@ -629,11 +657,8 @@ void paintElore(Canvas& c, const GodLook& l)
     f.eye = EyeLook{10, 11, 1.0, 0.1, false, l.eyes};
     f.browTilt = 1.5;
     f.mouth = Mouth::Calm;
-    QPainterPath fringe;
-    const std::vector<std::array<double, 5>> fr = {{-20, 38, -29, 78, 4}, {-10, 36, -17, 75, 3}, {1, 36, -1, 72, -1},
-                                                   {12, 36, 15, 75, -3}, {22, 38, 30, 80, -4}};
-    for (const auto& v : fr)
-        fringe.addPath(lock({cx + v[0], v[1]}, {cx + v[2], v[3]}, 18, v[4]));
+    const Fringe fr{18, {{-20, 38, -29, 78, 4}, {-10, 36, -17, 75, 3}, {1, 36, -1, 72, -1},
+                         {12, 36, 15, 75, -3}, {22, 38, 30, 80, -4}}};
     // crown spikes behind the face
     for (int i = 0; i < 9; ++i) {
         const double a = kPi * (1.06 + i * 0.11);
@@ -644,16 +669,15 @@ void paintElore(Canvas& c, const GodLook& l)
     }
     for (double s : {-1.0, 1.0})
         hairLock(c, {cx + s * 22, 50}, {cx + s * 42, 104}, 20, -s * 5, l);
-    face(c, l, f, fringe);
+    face(c, l, f, fr.shape());
     // side locks over the ears and the spiky fringe
     for (double s : {-1.0, 1.0}) {
         hairLock(c, {cx + s * 24, 50}, {cx + s * 36, 118}, 16, s * 6, l);
         hairLock(c, {cx + s * 26, 46}, {cx + s * 40, 96}, 14, -s * 2, l);
     }
     const QPainterPath cap = smooth({{cx - 32, 66}, {cx - 30, 36}, {cx, 24}, {cx + 30, 36}, {cx + 32, 66}, {cx, 44}});
-    c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, 1.1)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
-    for (const auto& v : fr)
-        hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, 18, v[4], l);
+    hairCap(c, cap, l, 1.1);
+    fr.paint(c, l);
     hairRing(c, cap, {cx - 26, 40}, {cx, 28}, {cx + 26, 40}, l);
 }
 
@@ -768,19 +792,15 @@ void paintDish(Canvas& c, const GodLook& l)
     f.browW = 2.2;
     f.mouth = Mouth::Grin;
     f.blush = true;
-    const std::vector<std::array<double, 5>> fr = {{-22, 38, -29, 80, 4}, {-12, 34, -19, 75, 3}, {-2, 34, -4, 71, 1},
-                                                   {8, 34, 10, 74, -2}, {18, 36, 26, 80, -4}};
-    QPainterPath fringe;
-    for (const auto& v : fr)
-        fringe.addPath(lock({cx + v[0], v[1]}, {cx + v[2], v[3]}, 17, v[4]));
-    face(c, l, f, fringe);
+    const Fringe fr{17, {{-22, 38, -29, 80, 4}, {-12, 34, -19, 75, 3}, {-2, 34, -4, 71, 1},
+                         {8, 34, 10, 74, -2}, {18, 36, 26, 80, -4}}};
+    face(c, l, f, fr.shape());
     for (double s : {-1.0, 1.0})
         hairLock(c, {cx + s * 24, 52}, {cx + s * 32, 124}, 15, s * 4, l);
     const QPainterPath cap = smooth({{cx - 32, 68}, {cx - 30, 36}, {cx - 4, 22}, {cx + 26, 28}, {cx + 33, 64}, {cx, 44}});
-    c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, 1.1)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
+    hairCap(c, cap, l, 1.1);
     strands(c, cap, {{{cx - 4, 26}, {cx - 24, 52}}, {{cx + 4, 26}, {cx + 24, 46}}, {{cx, 26}, {cx - 6, 46}}}, 2, l);
-    for (const auto& v : fr)
-        hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, 17, v[4], l);
+    fr.paint(c, l);
     hairRing(c, cap, {cx - 26, 42}, {cx - 2, 28}, {cx + 24, 36}, l, 8);
     // gold band where the tail is tied
     const QPainterPath band = smooth({{cx + 20, 26}, {cx + 30, 18}, {cx + 40, 24}, {cx + 34, 38}, {cx + 24, 40}});
@@ -905,7 +925,7 @@ void paintGaea(Canvas& c, const GodLook& l)
         hairLock(c, {cx + s * 28, 60}, {cx + s * 36, 118}, 12, -s * 2, l);
     }
     const QPainterPath cap = smooth({{cx - 32, 68}, {cx - 31, 38}, {cx, 24}, {cx + 31, 38}, {cx + 32, 64}, {cx + 10, 48}, {cx - 2, 42}, {cx - 16, 52}});
-    c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, 1.2)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
+    hairCap(c, cap, l, 1.2);
     strands(c, cap, {{{cx - 4, 28}, {cx - 26, 58}}, {{cx - 2, 28}, {cx - 16, 50}}, {{cx + 2, 28}, {cx + 20, 48}}, {{cx + 4, 28}, {cx + 28, 58}}}, 2, l);
     hairLock(c, {cx - 4, 34}, {cx - 30, 70}, 24, 6, l);
     hairLock(c, {cx + 6, 34}, {cx + 28, 64}, 20, -6, l);
@@ -1165,16 +1185,12 @@ void paintNal(Canvas& c, const GodLook& l)
     f.browW = 2.0;
     f.mouth = Mouth::Smile;
     f.blush = true;
-    const std::vector<std::array<double, 5>> fr = {{-20, 36, -28, 84, 5}, {-10, 32, -15, 73, 3}, {0, 32, -2, 70, 0},
-                                                   {10, 32, 13, 73, -3}, {20, 36, 27, 84, -5}};
-    QPainterPath fringe;
-    for (const auto& v : fr)
-        fringe.addPath(lock({cx + v[0], v[1]}, {cx + v[2], v[3]}, 16, v[4]));
-    face(c, l, f, fringe);
+    const Fringe fr{16, {{-20, 36, -28, 84, 5}, {-10, 32, -15, 73, 3}, {0, 32, -2, 70, 0},
+                         {10, 32, 13, 73, -3}, {20, 36, 27, 84, -5}}};
+    face(c, l, f, fr.shape());
     const QPainterPath cap = smooth({{cx - 31, 70}, {cx - 30, 36}, {cx, 22}, {cx + 30, 36}, {cx + 31, 70}, {cx, 44}});
-    c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, 1.15)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
-    for (const auto& v : fr)
-        hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, 16, v[4], l);
+    hairCap(c, cap, l, 1.15);
+    fr.paint(c, l);
     hairRing(c, cap, {cx - 26, 40}, {cx, 27}, {cx + 26, 40}, l);
     // pearl ornament: three pearls on a silver shell
     const QPointF po(cx + 27, 40);
@@ -1314,27 +1330,23 @@ void paintGal(Canvas& c, const GodLook& l)
     f.eye = EyeLook{10, 11.5, 2, 0.05, false, l.eyes};
     f.browTilt = -1.5;
     f.mouth = Mouth::Smirk;
-    const std::vector<std::array<double, 5>> fr = {{-22, 36, -28, 74, 6}, {-12, 34, -7, 74, 2}, {-2, 34, 6, 70, -4},
-                                                   {8, 34, 22, 66, -6}, {18, 36, 36, 68, -6}};
-    QPainterPath fringe;
-    for (const auto& v : fr)
-        fringe.addPath(lock({cx + v[0], v[1]}, {cx + v[2], v[3]}, 18, v[4]));
+    const Fringe fr{18, {{-22, 36, -28, 74, 6}, {-12, 34, -7, 74, 2}, {-2, 34, 6, 70, -4},
+                         {8, 34, 22, 66, -6}, {18, 36, 36, 68, -6}}};
     // crown locks blown back and out to his left by his own wind
     const std::vector<std::array<double, 6>> crown = {{-22, 48, 40, 22, -10, 28}, {-10, 34, 64, 24, -12, 30}, {4, 28, 80, 40, -10, 30},
                                                       {16, 32, 86, 60, -8, 28}, {24, 44, 78, 80, -4, 26}, {30, 58, 60, 98, 2, 20}};
     for (const auto& v : crown)
         hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, v[5], v[4], l);
     hairLock(c, {cx - 26, 50}, {cx - 40, 84}, 16, 4, l);
-    face(c, l, f, fringe);
+    face(c, l, f, fr.shape());
     c.form(scarf, lin({cx - 30, 110}, {cx + 30, 144}, {{0, shade(teal, 1.3)}, {0.5, teal}, {1, tealDark}}), withAlpha(tealDark, 190), {-6, -4});
     c.within(scarf, lock({cx - 20, 126}, {cx + 20, 132}, 4, -4), withAlpha(tealDark, 180));
     for (double s : {-1.0, 1.0})
         hairLock(c, {cx + s * 24, 50}, {cx + s * 30 + 8, 104}, 16, -6, l);
     const QPainterPath cap = smooth({{cx - 32, 66}, {cx - 30, 34}, {cx, 24}, {cx + 32, 30}, {cx + 34, 62}, {cx, 44}});
-    c.form(cap, lin({0, 20}, {0, 66}, {{0, shade(l.hair, 1.15)}, {1, l.hairDark}}), withAlpha(l.hairDark, 150), {-6, -3}, kNone, 1.2);
+    hairCap(c, cap, l, 1.15);
     strands(c, cap, {{{cx - 20, 30}, {cx + 30, 30}}, {{cx - 26, 40}, {cx + 30, 40}}}, -4, l);
-    for (const auto& v : fr)
-        hairLock(c, {cx + v[0], v[1]}, {cx + v[2], v[3]}, 18, v[4], l);
+    fr.paint(c, l);
     hairRing(c, cap, {cx - 26, 40}, {cx, 28}, {cx + 26, 38}, l);
     c.p.restore();
 }
