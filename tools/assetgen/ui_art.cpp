@@ -26,6 +26,26 @@ void jewelField(QImage& img, const QRect& r, const QColor& top, const QColor& bo
         }
 }
 
+// A horizontal gold rule, 1 pixel high and w long, fading out toward both ends.
+void fadingGoldRule(QPainter& p, double x, double y, double w)
+{
+    QLinearGradient g(x, 0, x + w, 0);
+    g.setColorAt(0, QColor(0, 0, 0, 0));
+    g.setColorAt(0.5, pal::gold);
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(x, y, w, 1), g);
+}
+
+// A 1-pixel rim along the outline `r` (as drawRect draws it) in `outer`, and one just inside it in `inner`.
+void doubleRim(QPainter& p, const QRect& r, const QColor& outer, const QColor& inner)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outer);
+    p.drawRect(r);
+    p.setPen(inner);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+}
+
 // Sunken slot with a gold rim, where a control sits on a panel.
 void slot(QImage& img, const QRect& r)
 {
@@ -188,11 +208,7 @@ void makeTitle(const QDir& ui)
     p.end();
     // gold rims round the plate and round the picture
     beginPainter(p, img, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pal::goldDark);
-    p.drawRect(55, 127, 189, 125);
-    p.setPen(pal::gold);
-    p.drawRect(56, 128, 187, 123);
+    doubleRim(p, QRect(55, 127, 189, 125), pal::goldDark, pal::gold);
     p.end();
     stoneFrame(img, QRect(0, 0, 300, 270), 5, seedFor("title-frame"));
     // the calm area itself (x 64-237, y 136-245): plain black under the buttons
@@ -276,11 +292,7 @@ void makeSidePanel(const QDir& ui)
     jewel(p, 118, 156.5, 3, pal::ruby);
     // separator rules with a jewel
     for (int y : {132, 184}) {
-        QLinearGradient g(20, 0, 180, 0);
-        g.setColorAt(0, QColor(0, 0, 0, 0));
-        g.setColorAt(0.5, pal::gold);
-        g.setColorAt(1, QColor(0, 0, 0, 0));
-        p.fillRect(QRectF(20, y, 160, 1), g);
+        fadingGoldRule(p, 20, y, 160);
         p.fillRect(QRectF(20, y + 1, 160, 1), QColor(60, 40, 10, 120));
         jewel(p, 100, y + 0.5, 3, pal::sapphire);
     }
@@ -308,11 +320,7 @@ void makeSidePanel(const QDir& ui)
     drawText(p, QRect(0, 64, 175, 18), Qt::AlignCenter, QStringLiteral("神魔戦記"), QColor(230, 220, 255), QColor(20, 10, 30));
     p.end();
     beginPainter(p, t, false);
-    p.setPen(pal::gold);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, 174, 111);
-    p.setPen(pal::goldDark);
-    p.drawRect(1, 1, 172, 109);
+    doubleRim(p, QRect(0, 0, 174, 111), pal::gold, pal::goldDark);
     p.end();
     savePng(t, ui.filePath(QStringLiteral("sidetitle.png")));
 }
@@ -339,20 +347,14 @@ void makeStrips(const QDir& ui)
     beginPainter(p, left, false);
     p.setPen(pal::stoneLight);
     p.drawLine(0, 0, 0, 319);
-    p.setPen(pal::gold);
-    p.drawLine(7, 0, 7, 319);
-    p.setPen(pal::goldDark);
-    p.drawLine(8, 0, 8, 319);
+    goldLine(p, QPoint(7, 0), QPoint(7, 319));
     p.setPen(pal::ink);
     p.drawLine(9, 0, 9, 319);
     p.end();
     beginPainter(p, right, false);
     p.setPen(pal::ink);
     p.drawLine(0, 10, 0, 328);
-    p.setPen(pal::gold);
-    p.drawLine(1, 8, 1, 328);
-    p.setPen(pal::goldDark);
-    p.drawLine(2, 8, 2, 328);
+    goldLine(p, QPoint(1, 8), QPoint(1, 328));
     p.setPen(pal::gold);
     p.drawLine(1, 7, 9, 7);
     p.setPen(pal::ink);
@@ -372,11 +374,7 @@ void makeStrips(const QDir& ui)
     beginPainter(p, msg, false);
     p.setPen(pal::gold);
     p.drawLine(9, 1, 329, 1); // continues the map's gold rule
-    p.setPen(pal::goldDark);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(7, 7, 324, 66);
-    p.setPen(pal::gold);
-    p.drawRect(6, 6, 326, 68);
+    doubleRim(p, QRect(6, 6, 326, 68), pal::gold, pal::goldDark);
     p.setPen(pal::ink);
     p.drawRect(0, 0, 338, 80);
     p.end();
@@ -405,11 +403,7 @@ void makeWindows(const QDir& ui)
     glow.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(QRect(10, 10, 280, 100), glow);
     logo(p, QRect(10, 16, 280, 64), 46);
-    QLinearGradient g(30, 0, 270, 0);
-    g.setColorAt(0, QColor(0, 0, 0, 0));
-    g.setColorAt(0.5, pal::gold);
-    g.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(30, 84, 240, 1), g);
+    fadingGoldRule(p, 30, 84, 240);
     jewel(p, 150, 84.5, 3.5, pal::ruby);
     p.end();
     savePng(about, ui.filePath(QStringLiteral("aboutform.png")));
