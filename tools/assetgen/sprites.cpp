@@ -126,6 +126,17 @@ void shield(Px& d, int x, int y, const GodLook& l)
 
 // ---------------------------------------------------------------- the gods
 
+// The fire goddess's bare arms and legs and her short boots, the same seen from the front and the back.
+void girlLimbs(Px& d, const GodLook& l)
+{
+    d.r(9, 16, 2, 5, l.skin);
+    d.r(21, 16, 2, 5, l.skin);
+    d.r(12, 24, 3, 4, l.skin);
+    d.r(17, 24, 3, 4, l.skin);
+    d.r(12, 27, 3, 3, l.mainDark);
+    d.r(17, 27, 3, 3, l.mainDark);
+}
+
 void drawHeadFront(Px& d, const GodLook& l, Build b)
 {
     const int top = b == Build::Big ? 3 : 4;
@@ -227,12 +238,7 @@ void drawBodyFront(Px& d, const GodLook& l, Build b)
         d.r(11, 15, 10, 1, l.trim);
         d.r(10, 21, 12, 3, l.cape); // skirt
         d.r(10, 23, 12, 1, l.trim);
-        d.r(9, 16, 2, 5, l.skin);
-        d.r(21, 16, 2, 5, l.skin);
-        d.r(12, 24, 3, 4, l.skin);
-        d.r(17, 24, 3, 4, l.skin);
-        d.r(12, 27, 3, 3, l.mainDark);
-        d.r(17, 27, 3, 3, l.mainDark);
+        girlLimbs(d, l);
         flame(d, 22, 17);
         break;
     case Build::Robe:
@@ -332,12 +338,7 @@ QImage godBack(int god)
     case Build::Girl:
         d.g(11, 15, 10, 6, l.main, l.mainDark);
         d.r(10, 21, 12, 3, l.cape);
-        d.r(9, 16, 2, 5, l.skin);
-        d.r(21, 16, 2, 5, l.skin);
-        d.r(12, 24, 3, 4, l.skin);
-        d.r(17, 24, 3, 4, l.skin);
-        d.r(12, 27, 3, 3, l.mainDark);
-        d.r(17, 27, 3, 3, l.mainDark);
+        girlLimbs(d, l);
         break;
     case Build::Robe:
         d.g(9, 15, 14, 14, l.cape, l.capeDark);
