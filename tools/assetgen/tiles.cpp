@@ -71,11 +71,21 @@ QColor grassAt(int x, int y, std::uint32_t seed = 11)
     return c;
 }
 
-void fillGrass(QImage& t, std::uint32_t seed = 11)
+// A new tile with every pixel painted colourAt(x, y).
+template <class ColourAt>
+QImage tileOf(ColourAt colourAt)
 {
+    QImage t = newImage(T, T, Qt::black);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x)
-            t.setPixelColor(x, y, grassAt(x, y, seed));
+            t.setPixelColor(x, y, colourAt(x, y));
+    return t;
+}
+
+// The plain's grass over the whole tile, the ground most tiles start from.
+QImage grassTile()
+{
+    return tileOf([](int x, int y) { return grassAt(x, y); });
 }
 
 QColor forestFloorAt(int x, int y)
@@ -226,17 +236,11 @@ void drawPeak(QImage& t, const Peak& pk, bool snowy, bool grey, std::uint32_t se
 
 // ---------------------------------------------------------------- tiles
 
-QImage grassland()
-{
-    QImage t = newImage(T, T, Qt::black);
-    fillGrass(t);
-    return t;
-}
+QImage grassland() { return grassTile(); }
 
 QImage meadowFlowers()
 {
-    QImage t = newImage(T, T, Qt::black);
-    fillGrass(t);
+    QImage t = grassTile();
     Rng rng(seedFor("meadow-flowers"));
     const QColor petals[4] = {{250, 240, 120}, {255, 255, 255}, {240, 120, 160}, {170, 150, 250}};
     for (int i = 0; i < 14; ++i) {
@@ -255,10 +259,7 @@ QImage meadowFlowers()
 QImage meadowLight()
 {
     // the plain's own grass, a shade sunnier, with tall tufts
-    QImage t = newImage(T, T, Qt::black);
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            t.setPixelColor(x, y, mix(grassAt(x, y), QColor(150, 200, 80), 0.18));
+    QImage t = tileOf([](int x, int y) { return mix(grassAt(x, y), QColor(150, 200, 80), 0.18); });
     // tall grass tufts: little V shapes
     Rng rng(seedFor("meadow-light"));
     for (int i = 0; i < 12; ++i) {
@@ -342,11 +343,8 @@ QImage sandyShore()
 
 QImage dryGround()
 {
-    QImage t = newImage(T, T, Qt::black);
     static const std::vector<QColor> soil = {{150, 112, 70}, {170, 130, 84}, {188, 150, 100}, {204, 168, 118}};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            t.setPixelColor(x, y, ramp(soil, tnoise(x, y, 8, 65) * 0.75 + thash(x, y, 66) * 0.25));
+    QImage t = tileOf([](int x, int y) { return ramp(soil, tnoise(x, y, 8, 65) * 0.75 + thash(x, y, 66) * 0.25); });
     // cracks: short random walks
     Rng rng(seedFor("dry-ground"));
     for (int i = 0; i < 5; ++i) {
@@ -404,11 +402,8 @@ QImage river(bool vertical)
 
 QImage forest(int kind)
 {
-    QImage t = newImage(T, T, Qt::black);
     const bool dense = kind == 17 || kind == 18 || kind == 19 || kind == 22;
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            t.setPixelColor(x, y, dense ? forestFloorAt(x, y) : grassAt(x, y));
+    QImage t = tileOf([dense](int x, int y) { return dense ? forestFloorAt(x, y) : grassAt(x, y); });
     const std::uint32_t seed = std::uint32_t(kind) * 131u;
     switch (kind) {
     case 17: // broadleaf forest
@@ -459,8 +454,7 @@ QImage forest(int kind)
 
 QImage highPeak(bool twin)
 {
-    QImage t = newImage(T, T, Qt::black);
-    fillGrass(t);
+    QImage t = grassTile();
     // a stony apron round the foot of the peak, fading into the grass
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
@@ -480,8 +474,7 @@ QImage highPeak(bool twin)
 
 QImage hills()
 {
-    QImage t = newImage(T, T, Qt::black);
-    fillGrass(t);
+    QImage t = grassTile();
     static const std::vector<QColor> hill = {{30, 80, 28}, {48, 108, 36}, {70, 136, 46}, {96, 164, 60}, {126, 188, 80}};
     auto mound = [&](double cx, double by, double rx, double ry) {
         for (int y = int(by - ry); y <= int(by); ++y)
@@ -506,8 +499,7 @@ QImage crag()
 {
     // A terraced rock outcrop: a height field cut into steps, each step's face
     // shaded by its slope with the light from the top-left.
-    QImage t = newImage(T, T, Qt::black);
-    fillGrass(t);
+    QImage t = grassTile();
     static const std::vector<QColor> cliff = {{40, 38, 46}, {62, 60, 70}, {86, 84, 96}, {112, 110, 122}, {140, 138, 150}, {172, 170, 180}};
     auto height = [](double x, double y) {
         const double dx = (x - 16) / 14.5, dy = (y - 15) / 13.5;
@@ -550,9 +542,7 @@ QImage crag()
 // Arms: which edges the road leaves through (top, right, bottom, left).
 QImage road(bool aTop, bool aRight, bool aBottom, bool aLeft, QImage base = QImage())
 {
-    QImage t = base.isNull() ? newImage(T, T, Qt::black) : base;
-    if (base.isNull())
-        fillGrass(t);
+    QImage t = base.isNull() ? grassTile() : base;
     const double lo = 10, hi = 21; // road occupies [lo, hi] across its arm
     auto onRoad = [&](int x, int y, double grow) {
         const bool inX = x >= lo - grow && x <= hi + grow;
@@ -611,11 +601,8 @@ QImage road(bool aTop, bool aRight, bool aBottom, bool aLeft, QImage base = QIma
 
 QImage wasteland()
 {
-    QImage t = newImage(T, T, Qt::black);
     static const std::vector<QColor> soil = {{58, 44, 40}, {76, 58, 50}, {96, 74, 60}, {116, 92, 72}};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            t.setPixelColor(x, y, ramp(soil, tnoise(x, y, 8, 101) * 0.8 + thash(x, y, 102) * 0.2));
+    QImage t = tileOf([](int x, int y) { return ramp(soil, tnoise(x, y, 8, 101) * 0.8 + thash(x, y, 102) * 0.2); });
     Rng rng(seedFor("wasteland"));
     // deep cracks
     for (int i = 0; i < 4; ++i) {
