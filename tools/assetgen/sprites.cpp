@@ -66,6 +66,9 @@ Build buildOf(int god)
     }
 }
 
+// Top row of the head (hair or helm); the big thunder god stands a pixel taller than the others.
+int headTop(Build b) { return b == Build::Big ? 3 : 4; }
+
 // ---------------------------------------------------------------- weapons and props
 
 void sword(Px& d, int x, int y, bool upright)
@@ -139,7 +142,7 @@ void girlLimbs(Px& d, const GodLook& l)
 
 void drawHeadFront(Px& d, const GodLook& l, Build b)
 {
-    const int top = b == Build::Big ? 3 : 4;
+    const int top = headTop(b);
     // face
     d.r(11, top + 4, 10, 7, l.skin);
     d.r(11, top + 10, 10, 1, l.skinDark);
@@ -317,7 +320,7 @@ QImage godBack(int god)
     const Build b = buildOf(god);
     QImage img = newSprite(32, 32);
     Px d{img};
-    const int top = b == Build::Big ? 3 : 4;
+    const int top = headTop(b);
     // weapon on the back first, then body, then the back of the head
     switch (b) {
     case Build::Knight: sword(d, 8, 10, true); break;
@@ -402,7 +405,7 @@ QImage godLeft(int god)
     const Build b = buildOf(god);
     QImage img = newSprite(32, 32);
     Px d{img};
-    const int top = b == Build::Big ? 3 : 4;
+    const int top = headTop(b);
     const QColor boots = shade(l.mainDark, 0.7);
     // behind: cape / far arm / back weapon
     if (b == Build::Knight) {
