@@ -669,15 +669,21 @@ QImage demonTroop()
 
 // ---------------------------------------------------------------- castles and town
 
+// A castle's curtain wall across the sprite from row `top` to the bottom, shaded from `face`
+// down to `foot`, with 2-pixel crenels of `crenel` every 4 pixels along its top.
+void curtainWall(Px& d, int top, const QColor& face, const QColor& foot, const QColor& crenel)
+{
+    d.g(2, top, 28, 30 - top, face, foot);
+    for (int x = 2; x < 30; x += 4)
+        d.r(x, top - 2, 2, 2, crenel);
+}
+
 QImage godsCastle()
 {
     QImage img = newSprite(32, 32);
     Px d{img};
     const QColor wall(232, 234, 244), wallD(170, 176, 200), roof(40, 90, 200), roofL(90, 150, 240), gold(240, 196, 60);
-    // curtain wall with crenels
-    d.g(2, 17, 28, 13, wall, wallD);
-    for (int x = 2; x < 30; x += 4)
-        d.r(x, 15, 2, 2, wall);
+    curtainWall(d, 17, wall, wallD, wall);
     d.r(13, 22, 6, 8, QColor(60, 40, 30)); // gate
     d.r(14, 23, 4, 7, QColor(110, 76, 40));
     d.r(13, 21, 6, 1, gold);
@@ -708,9 +714,7 @@ QImage demonsCastle()
     QImage img = newSprite(32, 32);
     Px d{img};
     const QColor wall(56, 48, 62), wallL(92, 80, 100), wallD(30, 24, 36), glow(255, 60, 30), roof(110, 10, 24);
-    d.g(2, 16, 28, 14, wallL, wallD);
-    for (int x = 2; x < 30; x += 4)
-        d.r(x, 14, 2, 2, wall);
+    curtainWall(d, 16, wallL, wallD, wall);
     // gate like a fanged maw
     d.r(12, 21, 8, 9, QColor(20, 0, 0));
     d.r(13, 22, 6, 8, QColor(150, 20, 10));
