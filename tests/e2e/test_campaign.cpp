@@ -1,0 +1,462 @@
+// One whole game through the real windows: a new game from the title screen, the prologue, orders given by
+// clicking the castle, the command menu, the selection window and the map, battles fought from the battle
+// menu, field time on the test clock. Every second of field time becomes one log line that is compared with
+// campaign.golden, so a change anywhere in movement, battle, orders or the stage setup shows as the first
+// line that moved. Then the game is saved into DATA 2 from the side menu, played on, loaded back and played
+// again: the two continuations must match line for line.
+//
+// TVR_UPDATE_GOLDEN=1 rewrites campaign.golden from this run instead of comparing.
+#include "app/mainform.h"
+#include "app/startform.h"
+#include "battle/battleform.h"
+#include "commands/menuform.h"
+#include "commands/selectform.h"
+#include "movement/movement.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/timer.h"
+#include "save/slots.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tvr;
+
+namespace {
+
+constexpr unsigned long long kSeed = 20261221;
+constexpr int kOpeningSeconds = 300;
+constexpr int kContinuationSeconds = 30;
+// The slot button "DATA 2": slot 1.
+constexpr int kSlot = 1;
+// A battle runs a few turns at most with these troops; far more means the battle window lost its way.
+constexpr int kMaxTurns = 60;
+// Polls of one modal window that the autopilot has no answer for before it gives up on it.
+constexpr int kMaxIdlePolls = 2000;
+
+QString goldenPath()
+{
+    const QString found = QFINDTESTDATA("campaign.golden");
+    return found.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("campaign.golden"))
+                           : found;
+}
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+QString unitText(const Sprite* s)
+{
+    return num(s->left()) + QLatin1Char(',') + num(s->top()) + (s->shown() ? QLatin1Char('+') : QLatin1Char('-'));
+}
+
+// Every keyed value of the save record as it would be written now (on a copy: the writer snaps dx / dy).
+QMap<QString, QString> recordOf(const MainForm& f)
+{
+    GameState copy = state();
+    QMap<QString, QString> m;
+    for (const auto& p : buildSaveRecord(kSlot, copy, fieldUnitsOf(f)))
+        m.insert(p.first, p.second);
+    return m;
+}
+
+// What moves a unit next but neither the record keeps nor the rebuild sets: the axis order of each walker,
+// the timers' intervals (kept until the next tick on a cell corner), where a demon unit stands within its
+// cell (the record keeps the cell's corner), and which timers ran (the rebuild also restarts gods already
+// at their destination, whose first tick flips their axis order). A game loaded in a running program walks
+// on with whatever of these the program holds, so the replay puts back the values of the moment of the
+// save; everything else comes from the load and the rebuild alone.
+struct WorkingSet {
+    std::array<int, 7> mstate {};
+    std::array<int, 10> dstate {};
+    std::array<QPointF, 10> mons {};
+    std::array<int, 17> interval {};
+    std::array<bool, 17> running {};
+
+    static WorkingSet take(const MainForm& f)
+    {
+        WorkingSet w;
+        w.mstate = f.movement->mstate;
+        w.dstate = f.movement->dstate;
+        for (int i = 0; i <= 9; ++i)
+            w.mons[std::size_t(i)] = QPointF(f.mons[std::size_t(i)]->left(), f.mons[std::size_t(i)]->top());
+        for (int k = 1; k <= 16; ++k) {
+            w.interval[std::size_t(k)] = f.markTimer(k)->interval();
+            w.running[std::size_t(k)] = f.markTimer(k)->enabled();
+        }
+        return w;
+    }
+    void putBack(MainForm& f) const
+    {
+        f.movement->mstate = mstate;
+        f.movement->dstate = dstate;
+        for (int i = 0; i <= 9; ++i)
+            f.mons[std::size_t(i)]->setPos(mons[std::size_t(i)].x(), mons[std::size_t(i)].y());
+        for (int k = 1; k <= 16; ++k) {
+            GameTimer* t = f.markTimer(k);
+            t->setEnabled(running[std::size_t(k)]);
+            t->setInterval(interval[std::size_t(k)]);
+        }
+    }
+};
+
+// Answers every modal window from inside its loop. It polls on a zero timer, so it is armed before any
+// loop starts and answers loops nested in loops (the battle menu inside a movement tick inside a click).
+class Autopilot : public QObject {
+public:
+    std::function<void()> menuAnswer; // the command window: the next press, used once
+    int pick = 0;                     // the selection window: the god to pick
+    QStringList faults;
+    int turns = 0;                    // of the battle now open
+
+    Autopilot()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+
+private:
+    // A poll only looks; the answer runs as a queued call, since a timer does not tick again while its own
+    // handler runs, and an answer often opens the next modal window inside itself.
+    void poll()
+    {
+        if (m_pending)
+            return;
+        if (MenuForm2* m = menuform2().peek(); m && !m->isHidden() && m->isShownModally()) {
+            // The battle policy: the troop attack while the god has a troop to lead and the enemy troop still
+            // stands, the god's own attack after.
+            if (++turns > kMaxTurns) {
+                faults << QStringLiteral("battle did not end after %1 turns").arg(kMaxTurns);
+                return press(m->Command5);
+            }
+            const GameState& g = state();
+            return press(m->Command3->isEnabled() && g.ghei[g.battlechara] >= 100 ? m->Command3 : m->Command1);
+        }
+        if (SelectForm* s = selectform().peek(); s && !s->isHidden() && s->isShownModally()) {
+            if (pick >= 1 && pick <= 6 && !s->icon[std::size_t(pick)]->isHidden())
+                return later([icon = QPointer<Sprite>(s->icon[std::size_t(pick)])] {
+                    if (icon)
+                        icon->click();
+                });
+            return giveUp(QStringLiteral("selection window without god %1").arg(pick), [] { selectform().unload(); });
+        }
+        if (MenuForm* m = menuform().peek(); m && !m->isHidden() && m->isShownModally()) {
+            if (menuAnswer)
+                return later(std::exchange(menuAnswer, {}));
+            return giveUp(QStringLiteral("command window without an answer"), [] { menuform().unload(); });
+        }
+    }
+    void press(AniButton* button)
+    {
+        later([b = QPointer<AniButton>(button)] {
+            if (b)
+                b->click();
+        });
+    }
+    void later(std::function<void()> answer)
+    {
+        m_idle = 0;
+        m_pending = true;
+        QMetaObject::invokeMethod(this, [this, answer = std::move(answer)] {
+            m_pending = false;
+            answer();
+        }, Qt::QueuedConnection);
+    }
+    void giveUp(const QString& why, std::function<void()> close)
+    {
+        if (++m_idle < kMaxIdlePolls)
+            return;
+        faults << why;
+        later(std::move(close));
+    }
+    QTimer m_timer;
+    int m_idle = 0;
+    bool m_pending = false;
+};
+
+} // namespace
+
+class CampaignTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::Environment> env;
+    std::unique_ptr<Autopilot> pilot;
+    MainForm* f = nullptr;
+    QStringList events; // battle events since the last log line
+    int second = 0;
+    bool openingPlayed = false;
+
+    // ---- Orders through the real handlers
+
+    void clickTarget(const QString& target)
+    {
+        if (target.startsWith(QLatin1String("town"))) {
+            emit f->town[std::size_t(target.mid(4).toInt())]->pressed(QPoint(1, 1));
+        } else {
+            const QStringList xy = target.split(QLatin1Char(','));
+            emit f->map->clicked(QPoint(xy[0].toInt(), xy[1].toInt()));
+        }
+    }
+
+    // The castle, 出陣, the god's icon, then the destination.
+    void sortie(int god, const QString& target)
+    {
+        pilot->menuAnswer = [] { menuform().get().Command1->click(); };
+        pilot->pick = god;
+        f->gcastle->click();
+        QCOMPARE(state().endwait, i16(1));
+        QCOMPARE(state().movechara, i16(god));
+        clickTarget(target);
+        QCOMPARE(state().endwait, i16(0));
+        events << QStringLiteral("order %1 from the castle to %2").arg(god).arg(target);
+    }
+
+    // The god on the field, 移動 (through the selection window when gods share its cell), the destination.
+    void redirect(int god, const QString& target)
+    {
+        pilot->menuAnswer = [] { menuform().get().Command3->click(); };
+        pilot->pick = god;
+        f->god2[std::size_t(god)]->click();
+        QCOMPARE(state().endwait, i16(1));
+        QCOMPARE(state().movechara, i16(god));
+        clickTarget(target);
+        QCOMPARE(state().endwait, i16(0));
+        events << QStringLiteral("order %1 to %2").arg(god).arg(target);
+    }
+
+    // ---- Field time
+
+    // Advances the clock in tenths of a second; a battle decided meanwhile waits for its Enter, which is
+    // pressed at once so the field runs on.
+    void advance(int ms)
+    {
+        for (int done = 0; done < ms;) {
+            const int step = std::min(100, ms - done);
+            ManualClock::advance(step);
+            done += step;
+            if (BattleForm* b = battleform().peek(); b && b->bresult() != 0) {
+                events << QStringLiteral("result %1 after %2 turns").arg(b->bresult()).arg(pilot->turns);
+                QTest::keyClick(b, Qt::Key_Return);
+            }
+            QVERIFY2(!battleWindowOpen(), "a battle window stayed open over the field");
+            QVERIFY2(pilot->faults.isEmpty(), qPrintable(pilot->faults.join(QLatin1String("; "))));
+        }
+    }
+
+    QString logLine() const
+    {
+        const GameState& g = state();
+        QStringList parts;
+        parts << QStringLiteral("t=%1 gold=%2 dac=%3 gc=%4").arg(second).arg(g.ggold).arg(g.daccount).arg(g.gcount);
+        for (int k = 1; k <= 6; ++k)
+            parts << QStringLiteral("g%1=%2 %3/%4")
+                         .arg(k).arg(unitText(f->god2[std::size_t(k)])).arg(g.ghp[k]).arg(g.ghei[k]);
+        for (int i = 0; i <= 9; ++i)
+            parts << QStringLiteral("m%1=%2 %3").arg(i).arg(unitText(f->mons[std::size_t(i)])).arg(g.dhei[i]);
+        QString line = parts.join(QLatin1Char(' '));
+        if (!events.isEmpty())
+            line += QLatin1String(" | ") + events.join(QLatin1String("; "));
+        return line;
+    }
+
+    // One second of field time and its line; `orders` run at the start of the second they are due.
+    QStringList play(int seconds, const std::function<void(int)>& orders = {})
+    {
+        QStringList lines;
+        for (int s = 0; s < seconds; ++s) {
+            if (orders)
+                orders(s);
+            advance(1000);
+            ++second;
+            lines << logLine();
+            events.clear();
+            if (QTest::currentTestFailed())
+                break;
+        }
+        return lines;
+    }
+
+    // Battles hand over to the battle window through the movement hooks; the log wraps them so each line
+    // names the contacts of its second.
+    void watchContacts()
+    {
+        Movement::Hooks& h = f->movement->hooks;
+        auto battle = h.battle;
+        h.battle = [this, battle](int god, int mons, int chip) {
+            pilot->turns = 0;
+            events << QStringLiteral("battle %1 vs unit %2 on %3").arg(god).arg(mons).arg(chip);
+            battle(god, mons, chip);
+        };
+        auto boss = h.bossBattle;
+        h.bossBattle = [this, boss](int god, int chip) {
+            pilot->turns = 0;
+            events << QStringLiteral("boss battle %1 on %2").arg(god).arg(chip);
+            boss(god, chip);
+        };
+        auto taken = h.castleTaken;
+        h.castleTaken = [this, taken] {
+            events << QStringLiteral("castle taken");
+            taken();
+        };
+    }
+
+    void compareLines(const QStringList& got, const QStringList& want, const char* what)
+    {
+        for (int i = 0; i < std::min(got.size(), want.size()); ++i)
+            if (got[i] != want[i])
+                QFAIL(qPrintable(QStringLiteral("%1 differs at line %2\n  expected: %3\n  actual:   %4")
+                                     .arg(QLatin1String(what)).arg(i + 1).arg(want[i], got[i])));
+        QVERIFY2(got.size() == want.size(), qPrintable(QStringLiteral("%1: %2 lines, expected %3")
+                                                           .arg(QLatin1String(what)).arg(got.size()).arg(want.size())));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<test::Environment>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, env->configDir());
+        QFile::remove(settingsFile(kSaveApp));
+    }
+
+    // A new game, the prologue, and five minutes of stage 1: five gods sent out at once to the towns and
+    // across the demons' road, four of them sent on later into the units marching past or to the demons'
+    // castle; god 6 stays inside so the gods' castle cannot fall. Victories, defeats and units sent out
+    // again from the demons' castle all happen on the way.
+    void openingMatchesGolden()
+    {
+        f = test::freshMainForm();
+        pilot = std::make_unique<Autopilot>();
+        startform().get().newbuttonClick();
+        // The title screen's load handler seeds from the clock; the game from here on draws from a fixed seed.
+        seedRandom(kSeed);
+        f->showModeless();
+        // Twenty-four steps of the prologue, then "STAGE 1".
+        for (int step = 0; step < 25; ++step)
+            QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(state().stageno, i16(1));
+        QCOMPARE(state().ibentcount, i16(0));
+        QVERIFY(f->map->isVisible());
+        watchContacts();
+
+        const QStringList lines = play(kOpeningSeconds, [this](int s) {
+            switch (s) {
+            case 0:
+                sortie(1, QStringLiteral("town1"));
+                sortie(2, QStringLiteral("town3"));
+                sortie(3, QStringLiteral("town5"));
+                sortie(4, QStringLiteral("town2"));
+                sortie(5, QStringLiteral("480,480"));
+                break;
+            case 60:
+                redirect(1, QStringLiteral("town4"));
+                break;
+            case 90:
+                redirect(3, QStringLiteral("800,768"));
+                break;
+            case 180:
+                redirect(4, QStringLiteral("448,448"));
+                break;
+            case 200:
+                redirect(2, QStringLiteral("448,576"));
+                break;
+            default:
+                break;
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        openingPlayed = true;
+
+        QFile golden(goldenPath());
+        if (qEnvironmentVariableIntValue("TVR_UPDATE_GOLDEN") == 1) {
+            QVERIFY2(golden.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text),
+                     qPrintable(golden.fileName()));
+            golden.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+            return;
+        }
+        QVERIFY2(golden.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(golden.fileName()));
+        QStringList want = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
+        if (!want.isEmpty() && want.last().isEmpty())
+            want.removeLast();
+        compareLines(lines, want, "campaign.golden");
+    }
+
+    // DATA 2 from the side menu's SAVE, thirty seconds on with two orders and a battle, DATA 2 back from the
+    // side menu's LOAD, the same thirty seconds again from the same seed.
+    void saveAndLoadReplay()
+    {
+        if (!openingPlayed)
+            QSKIP("needs the opening played");
+        // The same two orders at the start of both continuations, into the demon units near the towns.
+        const auto continuationOrders = [this](int s) {
+            if (s == 0) {
+                redirect(4, QStringLiteral("512,512"));
+                redirect(2, QStringLiteral("town4"));
+            }
+        };
+        QMap<QString, QString> atSave;
+        QString saved;
+        pilot->menuAnswer = [&] {
+            MenuForm& m = menuform().get();
+            QCOMPARE(m.databutton[kSlot]->caption(), QStringLiteral("DATA 2"));
+            m.databutton[kSlot]->click();
+            saved = f->talkword3->text();
+            atSave = recordOf(*f);
+            m.databutton[4]->click();
+        };
+        f->sideItem(1)->click();
+        QCOMPARE(saved, QStringLiteral("セーブしました"));
+        QVERIFY(!menuform().loaded());
+        const WorkingSet working = WorkingSet::take(*f);
+        const int secondAtSave = second;
+        seedRandom(kSeed);
+        const QStringList first = play(kContinuationSeconds, continuationOrders);
+        QVERIFY(!QTest::currentTestFailed());
+
+        pilot->menuAnswer = [] {
+            MenuForm& m = menuform().get();
+            QVERIFY(m.databutton[kSlot]->isEnabled());
+            m.databutton[kSlot]->click();
+        };
+        f->sideItem(2)->click();
+        QVERIFY(!menuform().loaded());
+        // Everything the record keeps is back as it was at the save; positions and visibility included.
+        const QMap<QString, QString> atLoad = recordOf(*f);
+        for (auto it = atSave.cbegin(); it != atSave.cend(); ++it)
+            QCOMPARE(it.key() + QLatin1Char('=') + atLoad.value(it.key()), it.key() + QLatin1Char('=') + it.value());
+        QCOMPARE(atLoad.size(), atSave.size());
+        // The rebuild starts the shown gods on the map that have a destination (those already there too) and
+        // the shown demon units.
+        for (int k = 1; k <= 6; ++k) {
+            const Sprite* god = f->god2[std::size_t(k)];
+            const bool walks = god->shown() && !offMap(god->left(), god->top()) && state().endx[k] != -32;
+            QVERIFY2(f->mtimer[std::size_t(k)]->enabled() == walks, qPrintable(QStringLiteral("god %1").arg(k)));
+        }
+        for (int i = 0; i <= 9; ++i)
+            QVERIFY2(f->dtimer[std::size_t(i)]->enabled() == f->mons[std::size_t(i)]->shown(),
+                     qPrintable(QStringLiteral("demon unit %1").arg(i)));
+        working.putBack(*f);
+        second = secondAtSave;
+        seedRandom(kSeed);
+        const QStringList again = play(kContinuationSeconds, continuationOrders);
+        compareLines(again, first, "replay after the load");
+    }
+
+    void cleanupTestCase()
+    {
+        pilot.reset();
+        battleform().unload();
+        menuform().unload();
+    }
+};
+
+QTEST_MAIN(CampaignTest)
+#include "test_campaign.moc"
