@@ -12,6 +12,31 @@
 
 namespace tvr {
 
+namespace {
+
+// Both builders put the two castles and the five towns in their places and show them.
+void placeLandmarks(MainForm& f, const StageSetup& s)
+{
+    f.gcastle->setPos(s.gcastle.x(), s.gcastle.y());
+    for (int n = 1; n <= 5; ++n)
+        f.town[std::size_t(n)]->setPos(s.town[std::size_t(n)].x(), s.town[std::size_t(n)].y());
+    f.dcastle->setPos(s.dcastle.x(), s.dcastle.y());
+    f.gcastle->show();
+    f.dcastle->show();
+    for (int n = 1; n <= 5; ++n)
+        f.town[std::size_t(n)]->show();
+}
+
+// Both builders end by showing the stage number and the map in place of the event picture.
+void showField(MainForm& f)
+{
+    f.stagebox->setText(QString::number(state().stageno));
+    f.map->show();
+    f.ibentmap->hide();
+}
+
+} // namespace
+
 int MainForm::chipcopy(int countno, int chipkind)
 {
     const QRect src = tileRect(chipkind);
@@ -62,24 +87,14 @@ void MainForm::setmap(int mapno)
         return;
     GameState& g = state();
     const StageSetup& s = *stagesetup(mapno);
-    if (mapno == 3)
-        map->move(s.view);
-    gcastle->setPos(s.gcastle.x(), s.gcastle.y());
+    map->move(s.view);
+    placeLandmarks(*this, s);
     for (int k = 1; k <= 6; ++k) {
         god2[std::size_t(k)]->setPicture(godPose[std::size_t(k)][1]);
         god2[std::size_t(k)]->setPos(gcastle->left(), gcastle->top());
     }
-    for (int n = 1; n <= 5; ++n)
-        town[std::size_t(n)]->setPos(s.town[std::size_t(n)].x(), s.town[std::size_t(n)].y());
-    gcastle->show();
-    dcastle->show();
-    for (int n = 1; n <= 5; ++n)
-        town[std::size_t(n)]->show();
     for (Sprite* b : { bal, bel, sat })
         b->setPos(kParked, kParked);
-    dcastle->setPos(s.dcastle.x(), s.dcastle.y());
-    if (mapno != 3)
-        map->move(s.view);
 
     g.daccount = s.daccount;
     g.dhp = s.bossHp;
@@ -118,9 +133,7 @@ void MainForm::setmap(int mapno)
     }
     for (int k = 1; k <= 6; ++k)
         g.timerflag[k] = 0;
-    stagebox->setText(QString::number(g.stageno));
-    map->show();
-    ibentmap->hide();
+    showField(*this);
 }
 
 void MainForm::setmap2(int mapno)
@@ -129,14 +142,7 @@ void MainForm::setmap2(int mapno)
         return;
     GameState& g = state();
     const StageSetup& s = *stagesetup(mapno);
-    gcastle->setPos(s.gcastle.x(), s.gcastle.y());
-    for (int n = 1; n <= 5; ++n)
-        town[std::size_t(n)]->setPos(s.town[std::size_t(n)].x(), s.town[std::size_t(n)].y());
-    dcastle->setPos(s.dcastle.x(), s.dcastle.y());
-    gcastle->show();
-    dcastle->show();
-    for (int n = 1; n <= 5; ++n)
-        town[std::size_t(n)]->show();
+    placeLandmarks(*this, s);
     for (int k = 1; k <= 6; ++k) {
         Sprite* god = god2[std::size_t(k)];
         if (!god->shown())
@@ -152,9 +158,7 @@ void MainForm::setmap2(int mapno)
     }
     for (int k = 1; k <= 16; ++k)
         g.timerflag[k] = 0;
-    stagebox->setText(QString::number(g.stageno));
-    map->show();
-    ibentmap->hide();
+    showField(*this);
     g.mapscroll = 1;
     setSideFace(1, 1);
     g.menulock[1] = 0;
