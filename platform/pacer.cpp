@@ -3,8 +3,8 @@
 #include "platform/program.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace tvr {
 
@@ -12,6 +12,12 @@ namespace {
 // 150 µs a pass: a troop's flinch (1000 passes) takes 0.15 s, a cut-in frame (5000) 0.75 s, the slowest
 // scene wait (7000) about a second; the pace the animations were made for.
 int g_passMicros = 150;
+
+WaitObserver& observer()
+{
+    static WaitObserver o;
+    return o;
+}
 }
 
 void setPassMicros(int micros)
@@ -24,30 +30,32 @@ int passMicros()
     return g_passMicros;
 }
 
+void setWaitObserver(WaitObserver o)
+{
+    observer() = std::move(o);
+}
+
 void eventwait(int passes)
 {
-    if (passes <= 0)
+    if (passes <= 0 || programEnding())
         return;
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 total = qint64(passes) * g_passMicros * 1000; // nanoseconds
-    qint64 pass = 0;
-    while (pass < passes && !programEnding()) {
+    if (observer())
+        observer()(passes);
+    if (g_passMicros == 0) {
+        // Instant waits (tests): still hand the event loop what is pending, once.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ++pass;
-        if (g_passMicros == 0)
-            continue;
-        // Sleep in the event loop until this pass's share of the whole wait has gone by.
-        const qint64 due = total * pass / passes;
-        for (qint64 left = due - clock.nsecsElapsed(); left > 0 && !programEnding();
-             left = due - clock.nsecsElapsed()) {
-            const int ms = int(left / 1000000);
-            if (ms > 0)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, ms);
-            else
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
+        return;
     }
+    // One loop of its own, ended by a precise single shot at the deadline. A wait started from a handler run
+    // inside this one runs its own loop; this loop then returns as soon as both deadlines have passed.
+    const qint64 micros = qint64(passes) * g_passMicros;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(int((micros + 999) / 1000));
+    loop.exec(QEventLoop::AllEvents);
 }
 
 } // namespace tvr
