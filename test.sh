@@ -4,7 +4,7 @@
 set -euo pipefail
 TVR_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$TVR_ROOT/tools/setup.sh"
-tvr_install
+tvr_install --tests
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
