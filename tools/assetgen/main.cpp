@@ -1,7 +1,12 @@
 // tvr_assetgen: paints every picture the game reads into the folder given as
 // the first argument (the build folder). Each art module registers itself with
 // TVR_ART_MODULE in its own source file; they run in name order.
+//
+//     tvr_assetgen <folder> [--contact-sheet <file.png>]
+//
+// With --contact-sheet it also writes one PNG showing every picture it painted.
 #include "art.h"
+#include "contact_sheet.h"
 
 #include <QGuiApplication>
 
@@ -12,8 +17,9 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tvr_assetgen <output folder>\n");
+    const bool sheetWanted = argc == 4 && std::strcmp(argv[2], "--contact-sheet") == 0;
+    if (argc != 2 && !sheetWanted) {
+        std::fprintf(stderr, "usage: tvr_assetgen <output folder> [--contact-sheet <file.png>]\n");
         return 2;
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
@@ -27,6 +33,10 @@ int main(int argc, char** argv)
     for (const auto& m : all) {
         std::printf("tvr_assetgen: %s\n", m.name);
         m.fn(out);
+    }
+    if (sheetWanted && !tvr::art::writeContactSheet(out, QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "tvr_assetgen: cannot write the contact sheet %s\n", argv[3]);
+        return 1;
     }
     return 0;
 }

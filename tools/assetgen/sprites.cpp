@@ -21,6 +21,7 @@
 #include "art.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tvr::art {
 namespace {
@@ -314,6 +315,279 @@ QImage godFront(int god)
     return finish(img);
 }
 
+// ---------------------------------------------------------------- seen from behind
+// The back view mirrors the front: what a god holds on the viewer's right in front is on the viewer's
+// left here. Hair shows its crown, strands and nape, ears peek out of short hair, capes and mantles
+// hang in folds, and the hands show at the sides.
+
+// The back of a head of hair over columns x0..x1 and rows y0..y1: rounded crown, a shine across the
+// top, darker strands running down, the lower rows in shadow.
+void hairMass(Px& d, const GodLook& l, int x0, int x1, int y0, int y1)
+{
+    for (int y = y0; y <= y1; ++y) {
+        const int in = y == y0 ? 1 : 0;
+        const double t = double(y - y0) / std::max(1, y1 - y0);
+        d.r(x0 + in, y, x1 - x0 + 1 - 2 * in, 1, mix(l.hair, l.hairDark, std::max(0.0, t - 0.3) * 0.8));
+    }
+    d.r(x0 + 2, y0 + 1, x1 - x0 - 3, 1, shade(l.hair, 1.35));
+    d.r(x0 + 3, y0 + 2, 3, 1, shade(l.hair, 1.18));
+    for (int x = x0 + 2; x < x1 - 1; x += 3)
+        d.r(x, y0 + 3 + (x & 1), 1, y1 - y0 - 3 - (x & 1), mix(l.hair, l.hairDark, 0.65));
+}
+
+// Ears at the sides of a short-haired head and the neck under its nape.
+void earsAndNeck(Px& d, const GodLook& l, int top, bool leftEar = true)
+{
+    if (leftEar)
+        d.r(9, top + 6, 1, 2, l.skinDark);
+    d.r(22, top + 6, 1, 2, l.skinDark);
+    d.r(13, top + 10, 6, 1, l.skinDark);
+}
+
+void eloreBack(Px& d, const GodLook& l, int top)
+{
+    const QColor boots = shade(l.mainDark, 0.7);
+    sword(d, 7, 10, true); // held point up in the right hand, on our left from behind
+    d.r(9, 18, 2, 4, l.main);
+    d.r(21, 18, 2, 4, l.main);
+    d.r(7, 22, 2, 2, l.skinDark);
+    d.r(21, 22, 2, 1, l.skinDark);
+    d.r(12, 26, 3, 2, l.mainDark);
+    d.r(17, 26, 3, 2, l.mainDark);
+    d.r(12, 28, 3, 2, boots);
+    d.r(17, 28, 3, 2, boots);
+    // the long cape, widening down from the shoulders, in folds
+    for (int y = 15; y <= 27; ++y) {
+        const int spread = (y - 15) / 5;
+        d.r(10 - spread, y, 12 + 2 * spread, 1, mix(l.cape, l.capeDark, (y - 15) / 16.0));
+    }
+    for (int x : {12, 16, 19})
+        d.r(x, 18, 1, 9, l.capeDark);
+    for (int x : {11, 15})
+        d.r(x, 19, 1, 6, shade(l.cape, 1.3));
+    d.r(9, 27, 14, 1, l.capeDark);
+    d.r(11, 15, 10, 1, l.trim); // where it hangs from the collar
+    // gold pauldrons over it
+    d.r(8, 15, 4, 3, l.trim);
+    d.r(20, 15, 4, 3, l.trim);
+    d.r(8, 15, 3, 1, shade(l.trim, 1.3));
+    d.r(20, 15, 3, 1, shade(l.trim, 1.3));
+    d.r(8, 17, 4, 1, shade(l.trim, 0.75));
+    d.r(20, 17, 4, 1, shade(l.trim, 0.75));
+    // spiky golden hair
+    hairMass(d, l, 10, 21, top, top + 9);
+    for (int x : {11, 15, 19})
+        d.p(x, top - 1, l.hair);
+    d.p(9, top + 2, l.hair);
+    d.p(22, top + 2, l.hair);
+    earsAndNeck(d, l, top);
+    for (int x : {11, 12, 15, 19, 20})
+        d.p(x, top + 10, l.hairDark);
+}
+
+void dishBack(Px& d, const GodLook& l, int top)
+{
+    girlLimbs(d, l);
+    flame(d, 5, 17); // dancing over the palm of her left hand
+    d.r(9, 21, 2, 1, l.skinDark);
+    d.r(21, 21, 2, 1, l.skinDark);
+    // bare shoulders over the strapless top, laced down the back
+    d.r(11, 15, 10, 1, l.skin);
+    d.g(11, 16, 10, 5, l.main, l.mainDark);
+    d.r(11, 16, 10, 1, l.trim);
+    for (int y = 17; y <= 19; ++y)
+        d.p(15 + (y & 1), y, l.trim);
+    // the red skirt with its flame hem
+    d.g(10, 21, 12, 3, l.cape, l.capeDark);
+    for (int x = 10; x < 22; x += 3) {
+        d.p(x, 24, l.main);
+        d.p(x + 1, 24, l.trim);
+    }
+    // red hair, and the high ponytail on our left from behind, bound in gold
+    hairMass(d, l, 10, 21, top, top + 9);
+    d.r(8, top - 2, 3, 3, l.hair);
+    d.r(9, top - 1, 2, 1, pal::gold);
+    d.r(6, top + 1, 3, 9, l.hair);
+    d.r(6, top + 4, 1, 6, l.hairDark);
+    d.r(7, top + 10, 2, 2, l.hairDark);
+    d.p(7, top + 1, shade(l.hair, 1.3));
+    earsAndNeck(d, l, top, false);
+    for (int x : {11, 12, 19, 20})
+        d.p(x, top + 10, l.hairDark);
+}
+
+void gaeaBack(Px& d, const GodLook& l, int top)
+{
+    staff(d, 5, 3);
+    d.r(5, 19, 2, 2, l.skinDark);
+    // the green robe to the ground with its gold hem
+    d.g(10, 18, 12, 11, l.main, l.mainDark);
+    d.r(13, 22, 1, 6, l.mainDark);
+    d.r(18, 22, 1, 6, l.mainDark);
+    d.r(10, 28, 12, 1, l.trim);
+    d.r(12, 29, 3, 1, l.mainDark);
+    d.r(17, 29, 3, 1, l.mainDark);
+    d.r(7, 20, 2, 3, l.main);
+    d.r(7, 23, 2, 1, l.skinDark);
+    // gold sash tied at the back, its ends hanging
+    d.r(10, 23, 12, 1, l.trim);
+    d.r(15, 23, 2, 2, shade(l.trim, 0.75));
+    d.r(14, 25, 1, 3, l.trim);
+    d.r(17, 25, 1, 2, l.trim);
+    // the brown mantle over the shoulders, falling to a point down the back
+    for (int y = 15; y <= 22; ++y) {
+        const int in = y <= 19 ? 0 : (y - 19) * 2;
+        d.r(8 + in, y, 16 - 2 * in, 1, mix(shade(l.cape, 1.2), l.capeDark, (y - 15) / 9.0));
+    }
+    d.r(12, 17, 1, 4, l.capeDark);
+    d.r(19, 17, 1, 4, l.capeDark);
+    d.r(13, 16, 1, 4, shade(l.cape, 1.45));
+    d.r(20, 16, 1, 3, shade(l.cape, 1.45));
+    d.r(8, 15, 16, 1, shade(l.cape, 1.5));
+    d.r(8, 20, 3, 1, l.trim);
+    d.r(21, 20, 3, 1, l.trim);
+    d.r(11, 21, 2, 1, l.trim);
+    d.r(19, 21, 2, 1, l.trim);
+    d.r(13, 22, 6, 1, l.trim);
+    // the round shield on his left arm, seen from its wooden back with the grip
+    d.r(23, 17, 5, 9, l.capeDark);
+    d.r(22, 18, 7, 7, l.capeDark);
+    d.r(23, 18, 5, 7, l.cape);
+    d.r(25, 18, 1, 7, l.capeDark);
+    d.r(23, 21, 5, 1, QColor(60, 40, 24));
+    d.r(24, 21, 2, 2, l.skinDark);
+    // combed brown hair with the gold circlet round it, cut short at the nape over the robe's high collar
+    hairMass(d, l, 10, 21, top, top + 8);
+    d.r(12, top + 9, 8, 1, l.hairDark);
+    d.r(10, top + 3, 12, 1, l.trim);
+    d.r(15, top + 3, 2, 1, shade(l.trim, 0.7));
+    earsAndNeck(d, l, top);
+    d.r(12, 14, 8, 1, shade(l.main, 1.3));
+    d.r(11, 15, 10, 1, l.main);
+}
+
+void ignaBack(Px& d, const GodLook& l, int top)
+{
+    const QColor helm(110, 60, 160), helmDark(90, 46, 130), boots = shade(l.mainDark, 0.7);
+    hammer(d, 2, 5); // over his right shoulder, on our left from behind
+    d.r(4, 18, 2, 2, l.skinDark);
+    d.r(11, 25, 4, 4, l.mainDark);
+    d.r(17, 25, 4, 4, l.mainDark);
+    d.r(10, 29, 5, 2, boots);
+    d.r(17, 29, 5, 2, boots);
+    // broad armoured back with the lightning emblem, belt and plates
+    d.g(8, 14, 16, 10, shade(l.main, 1.1), l.mainDark);
+    d.r(8, 14, 16, 1, l.trim);
+    d.r(15, 15, 2, 8, l.mainDark);
+    for (auto [x, y] : {std::pair{17, 16}, {16, 17}, {15, 18}, {14, 19}, {16, 19}, {17, 19}, {16, 20}, {15, 21}})
+        d.p(x, y, l.trim);
+    d.r(9, 24, 14, 1, l.trim);
+    d.r(6, 18, 3, 5, l.main);
+    d.r(23, 18, 3, 5, l.main);
+    d.r(6, 23, 3, 2, l.skinDark);
+    d.r(23, 23, 3, 2, l.skinDark);
+    d.r(6, 14, 5, 4, l.trim);
+    d.r(21, 14, 5, 4, l.trim);
+    d.r(6, 17, 5, 1, shade(l.trim, 0.7));
+    d.r(21, 17, 5, 1, shade(l.trim, 0.7));
+    // the helm from behind: dome, crest ridge, neck guard over dark hair
+    for (int y = top; y <= top + 5; ++y) {
+        const int in = y == top ? 1 : 0;
+        d.r(9 + in, y, 14 - 2 * in, 1, mix(shade(helm, 1.2), helm, (y - top) / 5.0));
+    }
+    d.r(11, top + 1, 4, 1, QColor(160, 110, 210));
+    d.r(15, top - 3, 2, 9, l.trim);
+    d.p(14, top - 2, l.trim);
+    d.p(17, top - 1, l.trim);
+    d.r(9, top + 5, 14, 1, l.trim);
+    d.r(10, top + 6, 12, 3, helmDark);
+    d.r(10, top + 7, 12, 1, shade(helmDark, 0.7));
+    d.r(9, top + 6, 1, 4, helmDark);
+    d.r(22, top + 6, 1, 4, helmDark);
+    d.r(12, top + 9, 8, 1, l.hair);
+    d.r(14, top + 10, 4, 1, l.skinDark);
+}
+
+void nalBack(Px& d, const GodLook& l, int top)
+{
+    // the pale robe: sleeves at the sides and a flared skirt below the hair
+    d.g(9, 15, 14, 8, l.main, l.mainDark);
+    d.r(8, 17, 2, 6, l.main);
+    d.r(22, 17, 2, 6, l.main);
+    d.r(8, 22, 2, 1, QColor(140, 200, 250)); // the orb's glow round her hands
+    d.r(22, 22, 2, 1, QColor(140, 200, 250));
+    for (int y = 22; y <= 28; ++y) {
+        const int spread = (y - 22) / 3;
+        d.r(10 - spread, y, 12 + 2 * spread, 1, mix(l.main, l.mainDark, (y - 22) / 8.0));
+    }
+    for (int x : {12, 16, 19})
+        d.r(x, 24, 1, 4, l.mainDark);
+    d.r(8, 28, 16, 1, QColor(240, 240, 255));
+    d.r(12, 29, 3, 1, QColor(240, 240, 255));
+    d.r(17, 29, 3, 1, QColor(240, 240, 255));
+    // very long blue hair falling to the waist, a little wider towards its ends
+    hairMass(d, l, 10, 21, top, top + 4);
+    for (int y = top + 4; y <= top + 17; ++y) {
+        const int spread = y >= top + 12 ? 1 : 0;
+        d.r(9 - spread, y, 14 + 2 * spread, 1, mix(l.hair, l.hairDark, 0.1 + 0.45 * (y - top - 4) / 13.0));
+    }
+    d.r(13, top + 5, 1, 8, shade(l.hair, 1.25));
+    d.r(18, top + 6, 1, 6, shade(l.hair, 1.25));
+    d.r(11, top + 9, 1, 8, l.hairDark);
+    d.r(16, top + 6, 1, 11, l.hairDark);
+    d.r(20, top + 10, 1, 7, l.hairDark);
+    d.r(12, top + 8, 8, 1, shade(l.hair, 1.3)); // the sheen across it
+    for (int x : {9, 11, 14, 17, 20, 22})
+        d.p(x, top + 18, l.hairDark);
+    // her pearl ornament holding the hair at the back of the head
+    d.r(14, top + 4, 3, 1, QColor(220, 226, 240));
+    d.p(15, top + 4, QColor(255, 255, 255));
+    // the blue sash tied in a bow under the hair
+    d.r(12, top + 19, 3, 2, l.cape);
+    d.r(17, top + 19, 3, 2, l.cape);
+    d.r(15, top + 19, 2, 1, l.capeDark);
+    d.r(14, top + 20, 1, 3, l.capeDark);
+    d.r(17, top + 20, 1, 3, l.capeDark);
+}
+
+void galBack(Px& d, const GodLook& l, int top)
+{
+    spear(d, 25, 1); // in his right hand, on our right from behind
+    d.r(24, 19, 2, 2, l.skinDark);
+    d.r(12, 23, 3, 5, l.mainDark);
+    d.r(17, 23, 3, 5, l.mainDark);
+    d.r(12, 28, 3, 2, QColor(90, 70, 40));
+    d.r(17, 28, 3, 2, QColor(90, 70, 40));
+    // light armour: back plate, shoulder guards, belt
+    d.g(11, 15, 10, 8, l.main, l.mainDark);
+    d.r(15, 16, 2, 5, l.mainDark);
+    d.r(11, 21, 10, 1, l.trim);
+    d.r(10, 15, 3, 2, shade(l.main, 1.25));
+    d.r(19, 15, 3, 2, shade(l.main, 1.25));
+    d.r(9, 16, 2, 5, l.main);
+    d.r(21, 16, 2, 3, l.main);
+    d.r(22, 18, 2, 2, l.main);
+    d.r(9, 21, 2, 1, l.skinDark);
+    // the teal scarf knotted at the neck, its long tail streaming out to our left
+    d.r(11, 14, 10, 2, l.cape);
+    d.r(14, 15, 3, 2, l.capeDark);
+    d.r(9, 16, 6, 2, l.cape);
+    d.r(6, 17, 5, 2, l.cape);
+    d.r(4, 18, 4, 2, l.cape);
+    d.r(9, 17, 6, 1, l.capeDark);
+    d.r(5, 19, 4, 1, l.capeDark);
+    d.p(3, 20, l.capeDark);
+    d.p(4, 17, l.cape);
+    // teal hair swept back and to our left by the wind
+    hairMass(d, l, 10, 21, top, top + 9);
+    d.r(7, top + 1, 3, 3, l.hair);
+    d.p(6, top + 2, l.hair);
+    d.r(8, top + 4, 2, 2, l.hairDark);
+    d.p(12, top - 1, l.hair);
+    d.p(16, top - 1, l.hair);
+    earsAndNeck(d, l, top, false);
+}
+
 QImage godBack(int god)
 {
     const GodLook& l = godLook(god);
@@ -321,79 +595,13 @@ QImage godBack(int god)
     QImage img = newSprite(32, 32);
     Px d{img};
     const int top = headTop(b);
-    // weapon on the back first, then body, then the back of the head
     switch (b) {
-    case Build::Knight: sword(d, 8, 10, true); break;
-    case Build::Robe: staff(d, 6, 3); break;
-    case Build::Big: hammer(d, 4, 6); break;
-    case Build::Light: spear(d, 24, 1); break;
-    default: break;
-    }
-    switch (b) {
-    case Build::Knight:
-        d.g(9, 15, 14, 13, l.cape, l.capeDark);
-        d.r(15, 16, 2, 11, l.capeDark);
-        d.r(9, 15, 3, 3, l.trim);
-        d.r(20, 15, 3, 3, l.trim);
-        d.r(12, 28, 3, 2, l.mainDark);
-        d.r(17, 28, 3, 2, l.mainDark);
-        break;
-    case Build::Girl:
-        d.g(11, 15, 10, 6, l.main, l.mainDark);
-        d.r(10, 21, 12, 3, l.cape);
-        girlLimbs(d, l);
-        break;
-    case Build::Robe:
-        d.g(9, 15, 14, 14, l.cape, l.capeDark);
-        d.r(10, 28, 12, 1, l.trim);
-        d.r(12, 29, 3, 1, l.mainDark);
-        d.r(17, 29, 3, 1, l.mainDark);
-        break;
-    case Build::Big:
-        d.g(8, 14, 16, 11, shade(l.main, 1.1), l.mainDark);
-        d.r(8, 14, 16, 1, l.trim);
-        d.r(7, 14, 4, 4, l.trim);
-        d.r(21, 14, 4, 4, l.trim);
-        d.r(11, 25, 4, 4, l.mainDark);
-        d.r(17, 25, 4, 4, l.mainDark);
-        d.r(10, 29, 5, 2, shade(l.mainDark, 0.7));
-        d.r(17, 29, 5, 2, shade(l.mainDark, 0.7));
-        break;
-    case Build::Maiden:
-        d.g(10, 15, 12, 14, l.main, l.mainDark);
-        d.r(11, 20, 10, 1, l.cape);
-        d.r(12, 29, 3, 1, QColor(240, 240, 255));
-        d.r(17, 29, 3, 1, QColor(240, 240, 255));
-        break;
-    case Build::Light:
-        d.g(11, 15, 10, 8, l.main, l.mainDark);
-        d.r(10, 15, 12, 2, l.cape);
-        d.r(13, 17, 3, 6, l.cape); // scarf tail
-        d.r(12, 23, 3, 5, l.mainDark);
-        d.r(17, 23, 3, 5, l.mainDark);
-        d.r(12, 28, 3, 2, QColor(90, 70, 40));
-        d.r(17, 28, 3, 2, QColor(90, 70, 40));
-        break;
-    }
-    // back of the head: hair all over
-    if (b == Build::Big) {
-        d.r(9, top, 14, 11, QColor(110, 60, 160));
-        d.r(9, top + 4, 14, 1, l.trim);
-        d.r(15, top - 3, 2, 3, l.trim);
-    } else {
-        d.r(10, top, 12, 11, l.hair);
-        d.r(10, top + 1, 12, 1, shade(l.hair, 1.3));
-        d.r(11, top + 8, 10, 3, l.hairDark);
-        d.r(11, top + 8, 10, 1, l.hair);
-        if (b == Build::Girl) {
-            d.r(14, top - 2, 4, 3, l.hair);
-            d.r(15, top + 1, 3, 12, l.hairDark);
-            d.r(15, top + 1, 1, 12, l.hair);
-        }
-        if (b == Build::Maiden)
-            d.r(10, top + 8, 12, 12, l.hair), d.r(12, top + 8, 8, 12, l.hairDark), d.r(13, top + 8, 2, 12, l.hair);
-        if (b == Build::Robe)
-            d.r(10, top + 2, 12, 1, l.trim);
+    case Build::Knight: eloreBack(d, l, top); break;
+    case Build::Girl: dishBack(d, l, top); break;
+    case Build::Robe: gaeaBack(d, l, top); break;
+    case Build::Big: ignaBack(d, l, top); break;
+    case Build::Maiden: nalBack(d, l, top); break;
+    case Build::Light: galBack(d, l, top); break;
     }
     return finish(img);
 }
@@ -412,17 +620,29 @@ QImage godLeft(int god)
         d.g(15, 15, 7, 13, l.cape, l.capeDark);
         d.r(20, 18, 3, 8, l.capeDark);
     }
-    if (b == Build::Robe)
-        shield(d, 18, 16, l);
+    if (b == Build::Robe) { // the mantle down his back and the round shield on the far arm, seen edge-on
+        d.g(17, 15, 5, 11, l.cape, l.capeDark);
+        d.r(17, 25, 5, 1, l.trim);
+        d.r(21, 16, 3, 10, l.capeDark);
+        d.r(22, 17, 2, 8, l.cape);
+        d.r(22, 20, 2, 2, l.trim);
+    }
+    if (b == Build::Maiden) { // the sash's bow at the small of her back
+        d.r(21, 20, 2, 2, l.cape);
+        d.r(21, 22, 1, 4, l.capeDark);
+    }
     // legs in stride
     if (b == Build::Robe || b == Build::Maiden) {
         d.g(11, 15, 10, 14, l.main, l.mainDark);
         d.r(10, 24, 12, 5, l.mainDark);
         d.r(11, 24, 10, 4, l.main);
-        if (b == Build::Robe)
+        if (b == Build::Robe) {
             d.r(12, 15, 9, 4, l.cape);
-        else
+            d.r(12, 18, 9, 1, l.trim);
+            d.r(11, 22, 10, 1, l.trim); // the gold sash
+        } else {
             d.r(11, 20, 10, 1, l.cape);
+        }
         d.r(10, 29, 3, 1, boots);
     } else {
         const int w = b == Build::Big ? 4 : 3;
@@ -437,8 +657,11 @@ QImage godLeft(int god)
         // torso
         const int x0 = b == Build::Big ? 10 : 12, tw = b == Build::Big ? 12 : 8;
         d.g(x0, 14 + (b == Build::Big ? 0 : 1), tw, 9, shade(l.main, 1.1), l.mainDark);
-        if (b == Build::Girl)
+        if (b == Build::Girl) {
             d.r(11, 20, 10, 3, l.cape);
+            for (int x = 11; x < 21; x += 3)
+                d.p(x, 23, l.main), d.p(x + 1, 23, l.trim); // the flame hem
+        }
         if (b == Build::Knight || b == Build::Big)
             d.r(x0, 15, tw, 1, l.trim);
         if (b == Build::Light)
@@ -484,6 +707,11 @@ QImage godLeft(int god)
             d.r(10, top + 2, 12, 1, l.trim);
         break;
     }
+    // the ear in the middle of the profile, where the hair leaves it free
+    if (b == Build::Knight || b == Build::Robe || b == Build::Light || b == Build::Girl)
+        d.r(16, top + 6, 1, 2, l.skinDark);
+    if (b == Build::Maiden)
+        d.p(17, top + 3, QColor(250, 250, 255)); // pearl ornament
     // near arm and what it holds, forward (to the left)
     const QColor sleeve = b == Build::Girl ? l.skin : l.main;
     d.r(12, 16, 3, 6, sleeve);
