@@ -40,7 +40,9 @@ HeiForm::HeiForm()
     bg->setPicture(designPicture(QStringLiteral("heiform"), QSize(380, 37)));
     bg->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label1 = new Label(this, 10, 10, 143, 13, QStringLiteral("何グループ補給しますか？"));
+    // The caption is 144 pixels wide in the installed font: it stands 3 pixels further left than laid out,
+    // so that it fits and a pixel of ground parts it from the count box.
+    Label1 = new Label(this, 7, 10, 144, 13, QStringLiteral("何グループ補給しますか？"));
     Label1->setLabelFont(gothicFont(9));
     Label1->setColor(Qt::cyan);
     heibox = countBox(this, 152, 10, 25, 15);

@@ -58,7 +58,7 @@ StatusPanel::StatusPanel(MainForm& f)
 
 void StatusPanel::buildControls()
 {
-    m_f.namebox->setGeometry(48, 16, 161, 33);
+    m_f.namebox->setGeometry(48, 16, 162, 33); // a pixel wider than laid out: "イグナストス" takes 162 in the installed font
     m_f.namebox->setLabelFont(gothicFont(20.25, true));
     m_f.namebox->setColor(Qt::white);
     m_f.namebox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -100,7 +100,8 @@ void StatusPanel::buildControls()
         caption(l.frame, l.captionLeft, l.top, l.captionWidth, QString::fromUtf8(l.text));
         *l.value = value(l.frame, l.valueLeft, l.top, l.valueWidth);
         if (l.second) {
-            caption(l.frame, 184, l.top, 9, QStringLiteral("/"));
+            // centred in its narrow label, so that a five-digit number widened to its left edge keeps clear of it
+            caption(l.frame, 184, l.top, 9, QStringLiteral("/"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             *l.second = value(l.frame, 192, l.top, l.valueWidth);
         }
     }

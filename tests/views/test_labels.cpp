@@ -1,0 +1,139 @@
+// Captions with the installed fonts: every label's text fits its label and keeps at least a pixel clear of
+// the controls beside it (other captions, count boxes, buttons), in each window that shows labels, with the
+// texts and numbers those windows show in play.
+#include "app/mainform.h"
+#include "commands/aboutform.h"
+#include "commands/buyform.h"
+#include "commands/heiform.h"
+#include "field/statuspanel.h"
+#include "platform/controls.h"
+#include "state/gamestate.h"
+#include "tests/support/testsupport.h"
+#include "tests/views/viewsfixture.h"
+
+#include <QtTest>
+
+using namespace tvr;
+
+namespace {
+
+// Where a label's text is drawn, in its parent's coordinates: the text's size, placed by the label's
+// alignment as the label paints it.
+QRect inkOf(const Label* l)
+{
+    const int w = l->textSize().width(), h = l->textSize().height();
+    const QRect g = l->geometry();
+    const int y = (l->alignment() & Qt::AlignVCenter) ? g.top() + (g.height() - h) / 2 : g.top();
+    int x = g.left();
+    if (l->alignment() & Qt::AlignRight)
+        x = g.right() + 1 - w;
+    else if (l->alignment() & Qt::AlignHCenter)
+        x = g.left() + (g.width() - w) / 2;
+    return QRect(x, y, w, std::min(h, g.height()));
+}
+
+// A neighbour a caption must keep clear of: a button, a caption or a count box (a border label round one). Background pictures and
+// the frames a label lies in contain it and are not neighbours.
+bool isNeighbour(const QWidget* w, const QRect& ofLabel)
+{
+    if (w->isHidden() || w->geometry().contains(ofLabel))
+        return false;
+    if (qobject_cast<const AniButton*>(w))
+        return true;
+    if (const auto* l = qobject_cast<const Label*>(w))
+        return !l->text().isEmpty() || !l->findChildren<Label*>().isEmpty();
+    return false;
+}
+
+const Label* captionOf(const QWidget* w)
+{
+    const auto* l = qobject_cast<const Label*>(w);
+    return l && !l->text().isEmpty() && l->findChildren<Label*>().isEmpty() ? l : nullptr;
+}
+
+// Every crowded caption below `window`, one line each.
+QString crowding(const QWidget* window)
+{
+    QStringList faults;
+    for (const Label* l : window->findChildren<Label*>()) {
+        if (l->isHidden() || l->text().isEmpty())
+            continue;
+        const QString name = QStringLiteral("\"%1\"").arg(l->text());
+        if (l->textSize().width() > l->width())
+            faults << QStringLiteral("%1 is %2 wide in a label of %3").arg(name).arg(l->textSize().width()).arg(l->width());
+        const QRect ink = inkOf(l);
+        for (const QObject* o : l->parentWidget()->children()) {
+            const auto* w = qobject_cast<const QWidget*>(o);
+            if (!w || w == l || !isNeighbour(w, l->geometry()))
+                continue;
+            // Two captions may meet at their advance boxes (the glyphs' bearings part them); a box or a
+            // button needs a pixel of ground between it and the text.
+            const Label* caption = captionOf(w);
+            if (caption ? ink.intersects(inkOf(caption)) : ink.adjusted(-1, 0, 1, 0).intersects(w->geometry()))
+                faults << QStringLiteral("%1 at %2,%3 touches %4 at %5,%6 %7x%8")
+                              .arg(name).arg(ink.x()).arg(ink.y()).arg(w->metaObject()->className())
+                              .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        }
+    }
+    return faults.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class LabelsTest : public QObject, test::ViewsFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startProgram(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
+
+    void resupplyWindow()
+    {
+        state().nowchara = 3;
+        state().gcarry[3] = 50;
+        state().ghei[3] = 100;
+        state().gmhei[3] = 9900;
+        HeiForm& h = heiform().get();
+        h.sethei();
+        h.Command3->click(); // MAX: the widest count
+        QCOMPARE(crowding(&h), QString());
+    }
+
+    void purchaseWindow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("potions") << 1;
+        QTest::newRow("soldiers") << 2;
+    }
+    void purchaseWindow()
+    {
+        QFETCH(int, mode);
+        state().nowchara = 1;
+        state().ggold = 30000;
+        BuyForm& b = buyform().get();
+        b.setform(i16(mode));
+        QCOMPARE(crowding(&b), QString());
+    }
+
+    // The status panel with every god and the widest numbers the game keeps.
+    void statusPanel()
+    {
+        GameState& g = state();
+        g.ggold = 32767;
+        for (int k = 1; k <= 6; ++k) {
+            g.ghp[k] = g.gmhp[k] = 999;
+            g.gstr[k] = g.gdef[k] = g.gint[k] = 999;
+            g.ghei[k] = g.gmhei[k] = 32000;
+            g.ghstr[k] = g.ghdef[k] = 99;
+            g.gitem[k] = 9;
+            f->status->putstates(k);
+            QCOMPARE(crowding(f), QString());
+        }
+    }
+
+    void aboutBox() { QCOMPARE(crowding(&aboutform().get()), QString()); }
+};
+
+QTEST_MAIN(LabelsTest)
+#include "test_labels.moc"
