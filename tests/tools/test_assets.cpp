@@ -4,9 +4,12 @@
 // stand on castle/town ground.
 #include <QtTest>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -41,6 +44,38 @@ QList<int> readStage(const QString& file)
 }
 
 const char* const kGods[] = {"elore", "dish", "gaea", "iguna", "nal", "gal"};
+
+QString generator() { return path(QStringLiteral("tools/assetgen/tvr_assetgen")); }
+
+// Runs the artwork generator with `args`; its exit code, or -1 when it did not finish.
+int runGenerator(const QStringList& args)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(generator(), args);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return tool.exitCode();
+}
+
+// Every file below `root`, by its path relative to it.
+QStringList filesBelow(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -189,7 +224,52 @@ private slots:
             ground += k >= 35;
         QCOMPARE(ground, 7);
     }
+
+    void regenerationIsByteIdentical();
+    void contactSheetShowsEveryPicture();
 };
+
+
+// The generator knows no clock and no unseeded randomness: two runs write the same bytes, and the same
+// as the build's own pictures.
+void AssetsTest::regenerationIsByteIdentical()
+{
+    QTemporaryDir one, two;
+    QVERIFY(one.isValid() && two.isValid());
+    QCOMPARE(runGenerator({one.path()}), 0);
+    QCOMPARE(runGenerator({two.path()}), 0);
+    const QStringList files = filesBelow(one.path());
+    QVERIFY(files.size() >= 126);
+    QCOMPARE(filesBelow(two.path()), files);
+    for (const QString& f : files) {
+        const QByteArray a = contents(one.filePath(f));
+        QVERIFY2(a == contents(two.filePath(f)), qPrintable(f + QStringLiteral(" differs between two runs")));
+        QVERIFY2(a == contents(path(f)), qPrintable(f + QStringLiteral(" differs from the build's")));
+    }
+}
+
+// The contact sheet shows every picture: at least the area of all of them, the 32 x 32 sprites doubled.
+void AssetsTest::contactSheetShowsEveryPicture()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString sheetFile = out.filePath(QStringLiteral("sheet.png"));
+    QCOMPARE(runGenerator({out.filePath(QStringLiteral("art")), QStringLiteral("--contact-sheet"), sheetFile}), 0);
+    const QImage sheet(sheetFile);
+    QVERIFY(!sheet.isNull());
+    qint64 area = 0;
+    for (const QString& f : filesBelow(out.filePath(QStringLiteral("art")))) {
+        const QImage img(out.filePath(QStringLiteral("art/") + f));
+        if (img.isNull())
+            continue;
+        const int k = img.width() <= 32 && img.height() <= 32 ? 2 : 1;
+        area += qint64(img.width()) * k * img.height() * k;
+    }
+    QVERIFY2(qint64(sheet.width()) * sheet.height() > area, qPrintable(QString::number(area)));
+
+    // A missing option value is refused.
+    QVERIFY(runGenerator({out.filePath(QStringLiteral("art")), QStringLiteral("--contact-sheet")}) != 0);
+}
 
 QTEST_GUILESS_MAIN(AssetsTest)
 #include "test_assets.moc"
