@@ -234,5 +234,8 @@ QImage godSprite(int god, int pose);
 QImage bossSprite(int boss, int pose);
 // Demon troop image (horned soldiers), 32x32 ARGB.
 QImage demonSprite();
+// God 1..6 as on the side-panel portrait: painted bust to knee at 180x390 on a transparent ground,
+// the head's middle near (90, 80), facing the viewer. The battle's cut-ins show the same figure.
+QImage godFigure(int god);
 
 } // namespace tvr::art

@@ -100,321 +100,9 @@ Power powerOf(int god)
     }
 }
 
-// ---------------------------------------------------------------- the gods' busts
+// ---------------------------------------------------------------- the cut-in poses and powers
 
 enum class Pose { Raise, Strike, Cast, Release };
-
-struct Bust {
-    int god;
-    QPointF h; // centre of the head
-    double R;  // head radius
-    Pose pose;
-    double bottom;
-};
-
-bool female(int god) { return god == 2 || god == 5; }
-
-void drawEyes(Pen& d, const Bust& b, const GodLook& l, bool fierce)
-{
-    const double R = b.R;
-    const double eh = female(b.god) ? 0.30 * R : 0.24 * R;
-    for (int side = 0; side < 2; ++side) {
-        // Turned three-quarters to the left: the far eye is narrower.
-        const double cx = b.h.x() + (side == 0 ? -0.40 * R : 0.30 * R);
-        const double cy = b.h.y() + 0.12 * R;
-        const double w = side == 0 ? 0.24 * R : 0.28 * R;
-        QPainterPath white;
-        white.moveTo(cx - w, cy);
-        white.cubicTo(cx - w * 0.6, cy - eh, cx + w * 0.6, cy - eh, cx + w, cy - 1);
-        white.cubicTo(cx + w * 0.5, cy + eh * 0.9, cx - w * 0.5, cy + eh * 0.9, cx - w, cy);
-        d.fill(white, QColor(255, 255, 255), QColor(0, 0, 0, 0));
-        d.p.save();
-        d.p.setClipPath(white);
-        QRadialGradient ig(QPointF(cx - w * 0.2, cy + 2), eh * 1.2);
-        ig.setColorAt(0, shade(l.eyes, 1.6));
-        ig.setColorAt(0.6, l.eyes);
-        ig.setColorAt(1, shade(l.eyes, 0.4));
-        const QPointF iris(cx - w * 0.25, cy + 1);
-        d.fill(ellipsePath(iris, w * 0.55, eh * 0.95), ig, shade(l.eyes, 0.3), 1);
-        d.fill(ellipsePath(iris, w * 0.25, eh * 0.5), QColor(10, 10, 30), QColor(0, 0, 0, 0));
-        d.fill(ellipsePath(iris + QPointF(-w * 0.2, -eh * 0.35), w * 0.2, w * 0.2), QColor(255, 255, 255), QColor(0, 0, 0, 0));
-        d.p.restore();
-        QPainterPath lid;
-        lid.moveTo(cx - w - 1, cy + 1);
-        lid.cubicTo(cx - w * 0.5, cy - eh - 1, cx + w * 0.5, cy - eh - 1, cx + w + 1, cy - 1);
-        d.stroke(lid, QColor(30, 14, 14), female(b.god) ? 3.0 : 2.6);
-        // Brows: drawn together toward the nose in the heat of the blow.
-        QPainterPath brow;
-        const double by = cy - eh - 0.16 * R;
-        const double inner = side == 0 ? cx + w : cx - w;
-        const double outer = side == 0 ? cx - w : cx + w;
-        brow.moveTo(outer, by - (fierce ? 0.06 * R : 0.02 * R));
-        brow.quadTo((inner + outer) / 2, by - 0.1 * R, inner, by + (fierce ? 0.1 * R : 0));
-        d.stroke(brow, shade(l.hairDark, 0.7), 2.4);
-    }
-}
-
-void drawHairBack(Pen& d, const Bust& b, const GodLook& l)
-{
-    const double R = b.R;
-    const QPointF h = b.h;
-    const QBrush hair = grad(h + QPointF(0, -R), h + QPointF(0, 3 * R), l.hair, l.hairDark);
-    switch (b.god) {
-    case 2: { // high side ponytail streaming behind
-        QPainterPath tail = lock(h + QPointF(0.7 * R, -0.9 * R), h + QPointF(2.6 * R, 2.6 * R), 0.9 * R, 0.7 * R);
-        d.fill(tail, hair);
-        d.fill(lock(h + QPointF(0.9 * R, -0.7 * R), h + QPointF(2.9 * R, 1.4 * R), 0.5 * R, 0.4 * R), hair);
-        break;
-    }
-    case 5: { // long hair down to the waist
-        QPainterPath back;
-        back.moveTo(h + QPointF(-1.05 * R, -0.2 * R));
-        back.cubicTo(h + QPointF(-1.6 * R, 1.6 * R), h + QPointF(-1.9 * R, 3.0 * R), h + QPointF(-1.4 * R, 4.2 * R));
-        back.lineTo(h + QPointF(1.9 * R, 4.2 * R));
-        back.cubicTo(h + QPointF(2.2 * R, 2.6 * R), h + QPointF(1.6 * R, 1.0 * R), h + QPointF(1.05 * R, -0.2 * R));
-        back.closeSubpath();
-        d.fill(back, hair);
-        break;
-    }
-    case 6: // wind-swept locks trailing to the right
-        for (int i = 0; i < 4; ++i)
-            d.fill(lock(h + QPointF(0.5 * R, -0.6 * R + i * 0.3 * R), h + QPointF(2.1 * R + i * 0.1 * R, -0.9 * R + i * 0.45 * R),
-                        0.45 * R, -0.25 * R),
-                   hair);
-        break;
-    default:
-        break;
-    }
-}
-
-void drawHairFront(Pen& d, const Bust& b, const GodLook& l)
-{
-    const double R = b.R;
-    const QPointF h = b.h;
-    const QBrush hair = grad(h + QPointF(-R, -R), h + QPointF(R, R), shade(l.hair, 1.15), l.hairDark);
-    if (b.god == 4) { // purple helm with cheek guards and a lightning crest
-        const GodLook& g = l;
-        QPainterPath crest = polygonPath({ h + QPointF(-0.1 * R, -1.0 * R), h + QPointF(0.35 * R, -2.0 * R), h + QPointF(0.2 * R, -1.45 * R),
-                                    h + QPointF(0.6 * R, -1.6 * R), h + QPointF(0.15 * R, -0.8 * R), h + QPointF(0.3 * R, -1.25 * R) });
-        d.fill(crest, grad(h + QPointF(0, -2 * R), h + QPointF(0, -R), QColor(255, 250, 150), g.trim));
-        QPainterPath helm;
-        helm.moveTo(h + QPointF(-1.08 * R, 0.55 * R));
-        helm.cubicTo(h + QPointF(-1.25 * R, -1.35 * R), h + QPointF(1.25 * R, -1.35 * R), h + QPointF(1.08 * R, 0.55 * R));
-        helm.lineTo(h + QPointF(0.78 * R, 0.6 * R));
-        helm.lineTo(h + QPointF(0.8 * R, -0.25 * R));
-        helm.quadTo(h + QPointF(0, -0.45 * R), h + QPointF(-0.85 * R, -0.25 * R));
-        helm.lineTo(h + QPointF(-0.8 * R, 0.6 * R));
-        helm.closeSubpath();
-        d.fill(helm, grad(h + QPointF(-R, -R), h + QPointF(R, 0.5 * R), shade(g.main, 1.4), g.mainDark));
-        QPainterPath band;
-        band.moveTo(h + QPointF(-0.9 * R, -0.22 * R));
-        band.quadTo(h + QPointF(0, -0.5 * R), h + QPointF(0.92 * R, -0.22 * R));
-        d.stroke(band, g.trim, 0.14 * R);
-        return;
-    }
-    // Cap of hair over the skull.
-    QPainterPath cap;
-    cap.moveTo(h + QPointF(-1.02 * R, 0.2 * R));
-    cap.cubicTo(h + QPointF(-1.2 * R, -1.3 * R), h + QPointF(1.2 * R, -1.3 * R), h + QPointF(1.02 * R, 0.2 * R));
-    cap.quadTo(h + QPointF(0.6 * R, -0.5 * R), h + QPointF(0, -0.45 * R));
-    cap.quadTo(h + QPointF(-0.6 * R, -0.5 * R), h + QPointF(-1.02 * R, 0.2 * R));
-    d.fill(cap, hair);
-    // Spikes on the crown (elore, gal) or smooth crown (others).
-    if (b.god == 1 || b.god == 6) {
-        const double lean = b.god == 6 ? 0.5 : 0.0; // gal's hair is swept by the wind
-        const QPointF spikes[] = { { -1.0, -1.2 }, { -0.45, -1.75 }, { 0.2, -1.85 }, { 0.8, -1.5 }, { 1.25, -0.85 }, { -1.35, -0.45 } };
-        const QPointF roots[] = { { -0.55, -0.7 }, { -0.2, -0.85 }, { 0.15, -0.85 }, { 0.5, -0.7 }, { 0.75, -0.4 }, { -0.8, -0.25 } };
-        for (int i = 0; i < 6; ++i)
-            d.fill(lock(h + roots[i] * R, h + QPointF(spikes[i].x() + lean, spikes[i].y()) * R, 0.55 * R, 0.08 * R), hair);
-    }
-    // Bangs over the forehead.
-    const int n = b.god == 3 ? 3 : 5;
-    for (int i = 0; i < n; ++i) {
-        const double x = -0.8 + 1.6 * i / (n - 1);
-        // The tips stop above the brows, so the eyes stay clear in the blow.
-        const double tip = (b.god == 3 ? -0.42 : -0.36) + 0.08 * ((i * 7) % 3);
-        d.fill(lock(h + QPointF(x * R * 0.9, -0.7 * R), h + QPointF((x - 0.18) * R, tip * R), 0.42 * R, -0.06 * R), hair);
-    }
-    // Side locks framing the face.
-    if (b.god == 5 || b.god == 2) {
-        d.fill(lock(h + QPointF(-0.95 * R, -0.2 * R), h + QPointF(-1.0 * R, 1.5 * R), 0.35 * R, -0.1 * R), hair);
-        d.fill(lock(h + QPointF(0.95 * R, -0.2 * R), h + QPointF(1.0 * R, 1.2 * R), 0.3 * R, 0.1 * R), hair);
-    }
-    if (b.god == 3) { // gold circlet with a green stone
-        QPainterPath band;
-        band.moveTo(h + QPointF(-1.0 * R, -0.3 * R));
-        band.quadTo(h + QPointF(0, -0.62 * R), h + QPointF(1.0 * R, -0.3 * R));
-        d.stroke(band, pal::ink, 0.16 * R + 2);
-        d.stroke(band, l.trim, 0.16 * R);
-        jewel(d.p, h.x(), h.y() - 0.47 * R, 0.12 * R, pal::emerald);
-    }
-    if (b.god == 2) // gold band of the ponytail
-        d.fill(ellipsePath(h + QPointF(0.82 * R, -0.8 * R), 0.16 * R, 0.2 * R), l.trim);
-    if (b.god == 5) // pearl ornament
-        d.fill(ellipsePath(h + QPointF(0.7 * R, -0.75 * R), 0.13 * R, 0.13 * R), QColor(250, 246, 255));
-}
-
-void drawFace(Pen& d, const Bust& b, const GodLook& l)
-{
-    const double R = b.R;
-    const QPointF h = b.h;
-    QPainterPath face;
-    face.moveTo(h + QPointF(-0.95 * R, -0.3 * R));
-    face.cubicTo(h + QPointF(-1.0 * R, 0.45 * R), h + QPointF(-0.55 * R, 0.95 * R), h + QPointF(-0.15 * R, 1.08 * R));
-    face.cubicTo(h + QPointF(0.35 * R, 1.0 * R), h + QPointF(0.95 * R, 0.55 * R), h + QPointF(0.95 * R, -0.3 * R));
-    face.cubicTo(h + QPointF(0.9 * R, -1.1 * R), h + QPointF(-0.9 * R, -1.1 * R), h + QPointF(-0.95 * R, -0.3 * R));
-    d.fill(face, grad(h + QPointF(-R, -R), h + QPointF(R, R), shade(l.skin, 1.05), l.skinDark));
-    d.fill(ellipsePath(h + QPointF(0.92 * R, 0.2 * R), 0.14 * R, 0.22 * R), l.skinDark);
-    const bool fierce = b.pose != Pose::Cast;
-    drawEyes(d, b, l, fierce);
-    QPainterPath nose;
-    nose.moveTo(h + QPointF(-0.18 * R, 0.42 * R));
-    nose.lineTo(h + QPointF(-0.24 * R, 0.55 * R));
-    d.stroke(nose, shade(l.skinDark, 0.75), 1.4);
-    if (b.pose == Pose::Strike || b.pose == Pose::Release) {
-        QPainterPath mouth = ellipsePath(h + QPointF(-0.12 * R, 0.78 * R), 0.16 * R, 0.1 * R);
-        d.fill(mouth, QColor(150, 40, 50), QColor(70, 20, 20), 1.2);
-    } else {
-        QPainterPath mouth;
-        mouth.moveTo(h + QPointF(-0.28 * R, 0.76 * R));
-        mouth.quadTo(h + QPointF(-0.12 * R, b.pose == Pose::Cast ? 0.8 * R : 0.72 * R), h + QPointF(0.05 * R, 0.74 * R));
-        d.stroke(mouth, QColor(120, 50, 50), 1.6);
-    }
-    if (female(b.god))
-        for (double x : { -0.55, 0.45 })
-            d.fill(ellipsePath(h + QPointF(x * R, 0.5 * R), 0.16 * R, 0.07 * R), QColor(250, 140, 150, 150), QColor(0, 0, 0, 0));
-}
-
-void drawTorso(Pen& d, const Bust& b, const GodLook& l)
-{
-    const double R = b.R;
-    const QPointF h = b.h;
-    const double bot = b.bottom + 4;
-    // Cape or mantle behind, blown to the right by the leap.
-    QPainterPath cape;
-    cape.moveTo(h + QPointF(-1.6 * R, 1.55 * R));
-    cape.cubicTo(h + QPointF(-2.3 * R, 2.6 * R), QPointF(h.x() - 2.4 * R, bot - R), QPointF(h.x() - 2.2 * R, bot));
-    cape.lineTo(QPointF(h.x() + 3.4 * R, bot));
-    cape.cubicTo(QPointF(h.x() + 3.0 * R, bot - 1.5 * R), h + QPointF(2.6 * R, 2.4 * R), h + QPointF(1.6 * R, 1.55 * R));
-    cape.closeSubpath();
-    if (b.god != 2)
-        d.fill(cape, grad(h + QPointF(-2 * R, 0), h + QPointF(3 * R, 0), l.cape, l.capeDark));
-    // Body.
-    QPainterPath body;
-    body.moveTo(h + QPointF(-1.85 * R, 1.85 * R));
-    body.cubicTo(h + QPointF(-1.7 * R, 1.35 * R), h + QPointF(-0.8 * R, 1.3 * R), h + QPointF(-0.4 * R, 1.2 * R));
-    body.lineTo(h + QPointF(0.4 * R, 1.2 * R));
-    body.cubicTo(h + QPointF(0.8 * R, 1.3 * R), h + QPointF(1.7 * R, 1.35 * R), h + QPointF(1.85 * R, 1.85 * R));
-    body.cubicTo(h + QPointF(1.9 * R, 2.6 * R), QPointF(h.x() + 1.25 * R, bot - 1.2 * R), QPointF(h.x() + 1.35 * R, bot));
-    body.lineTo(QPointF(h.x() - 1.35 * R, bot));
-    body.cubicTo(QPointF(h.x() - 1.25 * R, bot - 1.2 * R), h + QPointF(-1.9 * R, 2.6 * R), h + QPointF(-1.85 * R, 1.85 * R));
-    body.closeSubpath();
-    if (b.god == 2) { // bare shoulders, strapless top
-        // Skin over the shoulders only: below the neckline the fitted bodice is the whole figure.
-        QPainterPath shoulders;
-        shoulders.addRect(QRectF(h.x() - 3 * R, h.y(), 6 * R, 2.75 * R));
-        d.fill(body.intersected(shoulders), grad(h + QPointF(-2 * R, 0), h + QPointF(2 * R, 0), l.skin, l.skinDark));
-        QPainterPath top;
-        top.moveTo(h + QPointF(-1.45 * R, 2.3 * R));
-        top.quadTo(h + QPointF(0, 2.0 * R), h + QPointF(1.45 * R, 2.3 * R));
-        // Fitted at the waist, flaring again toward the skirt.
-        top.cubicTo(h + QPointF(1.5 * R, 2.9 * R), h + QPointF(1.05 * R, 3.3 * R), h + QPointF(1.12 * R, 3.7 * R));
-        top.quadTo(QPointF(h.x() + 1.3 * R, bot - 0.6 * R), QPointF(h.x() + 1.6 * R, bot));
-        top.lineTo(QPointF(h.x() - 1.6 * R, bot));
-        top.quadTo(QPointF(h.x() - 1.3 * R, bot - 0.6 * R), h + QPointF(-1.12 * R, 3.7 * R));
-        top.cubicTo(h + QPointF(-1.05 * R, 3.3 * R), h + QPointF(-1.5 * R, 2.9 * R), h + QPointF(-1.45 * R, 2.3 * R));
-        top.closeSubpath();
-        d.fill(top, grad(h + QPointF(0, 2 * R), QPointF(h.x(), bot), l.main, l.mainDark));
-        QPainterPath hem;
-        hem.moveTo(h + QPointF(-1.4 * R, 2.45 * R));
-        hem.quadTo(h + QPointF(0, 2.15 * R), h + QPointF(1.4 * R, 2.45 * R));
-        d.stroke(hem, l.trim, 0.08 * R);
-    } else {
-        d.fill(body, grad(h + QPointF(-2 * R, 1.2 * R), h + QPointF(2 * R, 3 * R), shade(l.main, 1.15), l.mainDark));
-    }
-    // Neck.
-    QPainterPath neck = polygonPath({ h + QPointF(-0.32 * R, 0.8 * R), h + QPointF(0.32 * R, 0.8 * R), h + QPointF(0.36 * R, 1.35 * R),
-                               h + QPointF(-0.36 * R, 1.35 * R) });
-    d.fill(neck, l.skinDark);
-    // Chest details by god.
-    QPainterPath chest;
-    chest.moveTo(h + QPointF(-1.1 * R, 2.4 * R));
-    chest.quadTo(h + QPointF(0, 2.85 * R), h + QPointF(1.1 * R, 2.4 * R));
-    switch (b.god) {
-    case 1:
-        d.stroke(chest, l.trim, 0.08 * R);
-        jewel(d.p, h.x(), h.y() + 1.6 * R, 0.14 * R, pal::sapphire);
-        break;
-    case 3: { // brown mantle over the shoulders and a gold sash
-        QPainterPath mantle;
-        mantle.moveTo(h + QPointF(-1.9 * R, 1.95 * R));
-        mantle.cubicTo(h + QPointF(-1.6 * R, 1.2 * R), h + QPointF(1.6 * R, 1.2 * R), h + QPointF(1.9 * R, 1.95 * R));
-        mantle.quadTo(h + QPointF(0, 2.7 * R), h + QPointF(-1.9 * R, 1.95 * R));
-        d.fill(mantle, grad(h + QPointF(0, 1.2 * R), h + QPointF(0, 2.6 * R), shade(l.cape, 1.2), l.capeDark));
-        QPainterPath sash;
-        sash.moveTo(h + QPointF(-1.2 * R, 2.6 * R));
-        sash.lineTo(QPointF(h.x() + 1.2 * R, bot));
-        d.stroke(sash, pal::ink, 0.22 * R + 2.5);
-        d.stroke(sash, l.trim, 0.22 * R);
-        break;
-    }
-    case 4: { // lightning emblem
-        const QPointF c = h + QPointF(0, 2.45 * R);
-        d.fill(polygonPath({ c + QPointF(0.1 * R, -0.5 * R), c + QPointF(-0.3 * R, 0.05 * R), c + QPointF(-0.02 * R, 0.05 * R),
-                      c + QPointF(-0.15 * R, 0.55 * R), c + QPointF(0.3 * R, -0.1 * R), c + QPointF(0.02 * R, -0.1 * R) }),
-               l.trim);
-        d.stroke(chest, l.trim, 0.08 * R);
-        break;
-    }
-    case 5: {
-        QPainterPath sash;
-        sash.moveTo(h + QPointF(-1.5 * R, 3.2 * R));
-        sash.quadTo(h + QPointF(0, 3.45 * R), h + QPointF(1.5 * R, 3.2 * R));
-        d.stroke(sash, pal::ink, 0.25 * R + 2.5);
-        d.stroke(sash, pal::sapphire, 0.25 * R);
-        break;
-    }
-    case 6: { // teal scarf with a long tail in the wind
-        QPainterPath scarf;
-        scarf.moveTo(h + QPointF(-0.7 * R, 1.25 * R));
-        scarf.quadTo(h + QPointF(0, 1.6 * R), h + QPointF(0.7 * R, 1.25 * R));
-        d.stroke(scarf, pal::ink, 0.35 * R + 2.5);
-        d.stroke(scarf, l.cape, 0.35 * R);
-        d.fill(lock(h + QPointF(0.6 * R, 1.3 * R), h + QPointF(3.0 * R, 1.0 * R), 0.4 * R, -0.4 * R), l.cape);
-        d.stroke(chest, l.trim, 0.07 * R);
-        break;
-    }
-    default:
-        break;
-    }
-    // Pauldrons of the armoured gods.
-    if (b.god == 1 || b.god == 4 || b.god == 6) {
-        const QColor metal = b.god == 1 ? l.trim : (b.god == 4 ? shade(l.main, 1.2) : l.trim);
-        for (double x : { -1.7, 1.7 })
-            d.fill(ellipsePath(h + QPointF(x * R, 1.85 * R), 0.62 * R, 0.42 * R),
-                   grad(h + QPointF(x * R, 1.4 * R), h + QPointF(x * R, 2.3 * R), shade(metal, 1.4), shade(metal, 0.6)));
-    }
-}
-
-// ---------------------------------------------------------------- weapons and powers
-
-void drawBlade(Pen& d, QPointF grip, double angle, double len, double width, const GodLook& l)
-{
-    const QPointF dir(std::cos(angle), std::sin(angle));
-    const QPointF n(-dir.y(), dir.x());
-    const QPointF guard = grip + dir * (0.12 * len);
-    const QPointF tip = grip + dir * len;
-    QPainterPath blade = polygonPath({ guard + n * (width / 2), tip - dir * (width * 1.2) + n * (width / 2), tip,
-                                tip - dir * (width * 1.2) - n * (width / 2), guard - n * (width / 2) });
-    d.fill(blade, grad(guard + n * width, guard - n * width, QColor(250, 252, 255), QColor(150, 160, 190)));
-    QPainterPath ridge;
-    ridge.moveTo(guard);
-    ridge.lineTo(tip - dir * (width * 1.2));
-    d.stroke(ridge, QColor(200, 210, 235), 1.2);
-    d.limb(guard + n * (width * 1.4), guard - n * (width * 1.4), width * 0.45, l.trim);
-    d.limb(grip - dir * (0.08 * len), guard, width * 0.5, QColor(90, 50, 30));
-    jewel(d.p, guard.x(), guard.y(), width * 0.35, pal::sapphire);
-}
 
 void drawFlame(Pen& d, QPointF c, double r, const Power& pw, Rng& rng)
 {
@@ -428,102 +116,6 @@ void drawFlame(Pen& d, QPointF c, double r, const Power& pw, Rng& rng)
         }
         d.fill(ellipsePath(c + QPointF(0, s * 0.25), s * 0.7, s * 0.6), col, layer == 0 ? pal::ink : QColor(0, 0, 0, 0));
     }
-}
-
-void drawOrb(Pen& d, QPointF c, double r, const Power& pw)
-{
-    QRadialGradient g(c + QPointF(-r * 0.3, -r * 0.3), r * 1.3);
-    g.setColorAt(0, pw.core);
-    g.setColorAt(0.5, pw.glow);
-    g.setColorAt(1, pw.deep);
-    d.fill(ellipsePath(c, r, r), g, shade(pw.deep, 0.6), 2);
-    d.fill(ellipsePath(c + QPointF(-r * 0.35, -r * 0.4), r * 0.22, r * 0.15), QColor(255, 255, 255), QColor(0, 0, 0, 0));
-}
-
-// The weapon of each god held in the right hand (viewer's right) at `hand`, pointing along `angle`.
-void drawWeapon(Pen& d, int god, QPointF hand, double angle, double R, const GodLook& l, Rng& rng)
-{
-    const Power pw = powerOf(god);
-    const QPointF dir(std::cos(angle), std::sin(angle));
-    switch (god) {
-    case 1:
-        drawBlade(d, hand, angle, 3.6 * R, 0.32 * R, l);
-        break;
-    case 2:
-        drawFlame(d, hand + QPointF(0, -0.5 * R), 0.55 * R, pw, rng);
-        break;
-    case 3:
-        d.limb(hand - dir * (1.4 * R), hand + dir * (2.8 * R), 0.2 * R, QColor(140, 90, 45));
-        drawOrb(d, hand + dir * (3.0 * R), 0.3 * R, { QColor(200, 255, 200), QColor(60, 200, 90), QColor(10, 90, 40) });
-        break;
-    case 4: {
-        d.limb(hand - dir * (0.6 * R), hand + dir * (2.6 * R), 0.2 * R, QColor(110, 80, 60));
-        const QPointF head = hand + dir * (2.6 * R);
-        const QPointF n(-dir.y(), dir.x());
-        QPainterPath block = polygonPath({ head + n * (0.75 * R) - dir * (0.45 * R), head + n * (0.75 * R) + dir * (0.45 * R),
-                                    head - n * (0.75 * R) + dir * (0.45 * R), head - n * (0.75 * R) - dir * (0.45 * R) });
-        d.fill(block, grad(head - n * R, head + n * R, QColor(220, 220, 235), QColor(90, 90, 110)));
-        d.fill(polygonPath({ head + QPointF(0.05 * R, -0.35 * R), head + QPointF(-0.18 * R, 0.02 * R), head + QPointF(0.02 * R, 0.02 * R),
-                      head + QPointF(-0.08 * R, 0.35 * R), head + QPointF(0.2 * R, -0.06 * R), head + QPointF(0.01 * R, -0.06 * R) }),
-               l.trim);
-        break;
-    }
-    case 5:
-        drawOrb(d, hand, 0.55 * R, pw);
-        break;
-    default: {
-        d.limb(hand - dir * (1.8 * R), hand + dir * (3.4 * R), 0.18 * R, QColor(150, 110, 70));
-        const QPointF tip = hand + dir * (4.3 * R);
-        const QPointF base = hand + dir * (3.3 * R);
-        const QPointF n(-dir.y(), dir.x());
-        d.fill(polygonPath({ base + n * (0.22 * R), tip, base - n * (0.22 * R) }),
-               grad(base + n * R, base - n * R, QColor(250, 252, 255), QColor(140, 150, 180)));
-        d.limb(base - dir * (0.15 * R) + n * 0.12 * R, base - dir * (0.15 * R) - n * 0.12 * R, 0.2 * R, l.cape);
-        break;
-    }
-    }
-}
-
-// Arm from the shoulder to the hand, sleeve in the god's colour, bare for dish.
-// A tapered, round-ended segment of a limb from a (wa wide) to b (wb wide).
-QPainterPath segment(QPointF a, QPointF b, double wa, double wb)
-{
-    const QPointF dir = b - a;
-    const double len = std::max(1e-6, std::hypot(dir.x(), dir.y()));
-    const QPointF n(-dir.y() / len, dir.x() / len);
-    QPainterPath p = polygonPath({ a + n * (wa / 2), b + n * (wb / 2), b - n * (wb / 2), a - n * (wa / 2) });
-    return p.united(ellipsePath(a, wa / 2, wa / 2)).united(ellipsePath(b, wb / 2, wb / 2));
-}
-
-// Shaded across its width: lit on one side, in shadow on the other.
-QLinearGradient across(QPointF a, QPointF b, double w, const QColor& c)
-{
-    const QPointF dir = b - a;
-    const double len = std::max(1e-6, std::hypot(dir.x(), dir.y()));
-    const QPointF n(-dir.y() / len * w, dir.x() / len * w);
-    const QPointF mid = (a + b) / 2;
-    return grad(mid - n, mid + n, shade(c, 1.25), shade(c, 0.72));
-}
-
-void drawArm(Pen& d, const Bust& b, const GodLook& l, QPointF shoulder, QPointF hand)
-{
-    const double R = b.R;
-    const QPointF elbow = (shoulder + hand) / 2 + QPointF(0.25 * R, 0.35 * R);
-    const bool bare = b.god == 2;
-    const QColor sleeve = bare ? l.skin : l.main;
-    const QColor fore = bare ? l.skin : shade(l.main, 0.9);
-    const QPointF dir = hand - elbow;
-    const double len = std::max(1e-6, std::hypot(dir.x(), dir.y()));
-    const QPointF u = dir / len, n(-u.y(), u.x());
-    const QPointF wrist = hand - u * (0.2 * R);
-    // Upper arm, then the forearm over it, so the elbow reads as a joint.
-    d.fill(segment(shoulder, elbow, 0.6 * R, 0.46 * R), across(shoulder, elbow, 0.3 * R, sleeve));
-    d.fill(segment(elbow, wrist, 0.46 * R, 0.34 * R), across(elbow, wrist, 0.25 * R, fore));
-    // A cuff (or for the bare-armed goddess a gold bangle) at the wrist.
-    d.fill(segment(wrist - u * (0.14 * R), wrist, 0.44 * R, 0.4 * R), across(elbow, wrist, 0.22 * R, l.trim));
-    // The hand with its thumb.
-    QPainterPath palm = ellipsePath(hand, 0.26 * R, 0.23 * R).united(ellipsePath(hand - n * (0.18 * R) - u * (0.04 * R), 0.11 * R, 0.09 * R));
-    d.fill(palm, grad(hand - QPointF(0.2 * R, 0.2 * R), hand + QPointF(0.2 * R, 0.2 * R), shade(l.skin, 1.08), l.skinDark));
 }
 
 // A crescent slash from a to c bulging through b, in the god's power colours.
@@ -637,10 +229,10 @@ void cloudBank(QPainter& p, Pen& d, double left, double right, double cut, const
     }
 }
 
-// One god in one pose on a transparent image of the frame's size.
+// One god in one pose on a transparent image of the frame's size. The god is the figure of the side-panel
+// portrait, in the same line and shading, placed and leant for the pose over the power of the move.
 QImage paintFrame(int god, Pose pose, QSize size)
 {
-    const GodLook& l = godLook(god);
     const Power pw = powerOf(god);
     Rng rng(seedFor(godLook(god).name) + std::uint64_t(pose) * 977);
     QImage img = newSprite(size.width(), size.height());
@@ -648,21 +240,21 @@ QImage paintFrame(int god, Pose pose, QSize size)
     beginPainter(p, img, true);
     Pen d { p };
     const bool attack = pose == Pose::Raise || pose == Pose::Strike;
-    Bust b { god, {}, attack ? 30.0 : 24.0, pose, double(size.height()) };
-    if (pose == Pose::Raise)
-        b.h = QPointF(235, 108);
-    else if (pose == Pose::Strike)
-        b.h = QPointF(200, 116);
-    else
-        b.h = QPointF(100, 116);
-    const double R = b.R;
-    const QPointF h = b.h;
-    const QPointF shoulderR = h + QPointF(1.65 * R, 1.9 * R), shoulderL = h + QPointF(-1.65 * R, 1.9 * R);
+    // Where the head goes, the figure's scale and its lean (degrees; the god faces the enemy on the left).
+    const QPointF h = pose == Pose::Raise ? QPointF(235, 100) : pose == Pose::Strike ? QPointF(200, 108) : QPointF(100, 96);
+    const double scale = attack ? 1.0 : 0.85;
+    const double lean = pose == Pose::Raise ? 3 : pose == Pose::Strike ? -13 : 0;
+    const double R = attack ? 30.0 : 24.0; // the size of the powers around the god
+    QTransform place;
+    place.translate(h.x(), h.y());
+    place.rotate(lean);
+    place.scale(scale, scale);
+    place.translate(-90, -80);
 
     // Behind the figure: the power of the move or the trail of the blow.
     if (pose == Pose::Cast) {
         for (int i = 3; i >= 1; --i) {
-            QPainterPath ring = ellipsePath(h + QPointF(0, 1.6 * R), R * (1.6 + 0.9 * i), R * (1.9 + 0.9 * i));
+            QPainterPath ring = ellipsePath(h + QPointF(0, 1.8 * R), R * (1.9 + 0.9 * i), R * (2.1 + 0.9 * i));
             d.stroke(ring, i % 2 ? pw.glow : pw.deep, 5);
         }
         for (int i = 0; i < 14; ++i) {
@@ -673,91 +265,56 @@ QImage paintFrame(int god, Pose pose, QSize size)
                    pw.core, pw.glow, 1.2);
         }
     } else if (pose == Pose::Release) {
-        drawRelease(d, god, h + QPointF(0, 1.2 * R), 95, rng);
+        drawRelease(d, god, h + QPointF(0, 1.6 * R), 95, rng);
     } else if (pose == Pose::Strike) {
-        // Speed lines of the leap.
+        // Speed lines of the leap, and for the armed gods the crescent of the blow.
         for (int i = 0; i < 9; ++i) {
             const double y = rng.range(30, size.height() - 30);
-            const double x0 = rng.range(230, 300);
+            const double x0 = rng.range(260, 300);
             QPainterPath line;
             line.moveTo(x0, y);
             line.lineTo(x0 + rng.range(40, 80), y);
             d.stroke(line, pal::ink, 4.5);
             d.stroke(line, QColor(255, 255, 255), 2.2);
         }
+        if (god != 2 && god != 5)
+            drawSlash(d, QPointF(330, 14), QPointF(30, 24), QPointF(24, 250), 0.22, pw);
     }
 
-    drawHairBack(d, b, l);
-    drawTorso(d, b, l);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setTransform(place);
+    p.drawImage(0, 0, godFigure(god));
+    p.restore();
 
-    // Arms and weapons. The god faces left, toward the enemy; the weapon hand is the far right one.
-    switch (pose) {
-    case Pose::Raise: {
-        const QPointF hand = h + QPointF(2.5 * R, -0.6 * R);
-        if (god == 5) {
-            drawArm(d, b, l, shoulderL, h + QPointF(-0.5 * R, 2.9 * R));
-            drawArm(d, b, l, shoulderR, h + QPointF(0.6 * R, 2.9 * R));
-            drawWeapon(d, god, h + QPointF(0.05 * R, 2.6 * R), 0, R, l, rng);
-        } else {
-            drawArm(d, b, l, shoulderL, h + QPointF(-1.2 * R, 3.2 * R));
-            drawWeapon(d, god, hand, god == 6 ? kPi : -kPi / 2 - 0.35, R, l, rng);
-            drawArm(d, b, l, shoulderR, hand);
-        }
-        break;
+    if (pose == Pose::Strike && (god == 2 || god == 5)) {
+        // A blast thrown to the left from the flame in her hand (dish) or from the orb (nal).
+        const QPointF hand = place.map(god == 2 ? QPointF(44, 100) : QPointF(84, 204));
+        QPainterPath stream;
+        stream.moveTo(hand + QPointF(0, -0.35 * R));
+        stream.cubicTo(QPointF(hand.x() - 60, hand.y() - 40), QPointF(60, hand.y() - 80), QPointF(4, hand.y() - 56));
+        stream.quadTo(QPointF(-10, hand.y() + 10), QPointF(10, hand.y() + 60));
+        stream.cubicTo(QPointF(60, hand.y() + 50), QPointF(hand.x() - 60, hand.y() + 30), hand + QPointF(0, 0.35 * R));
+        stream.closeSubpath();
+        d.fill(stream, grad(hand, QPointF(0, hand.y()), pw.glow, pw.deep), shade(pw.deep, 0.6), 2.5);
+        QPainterPath core;
+        core.moveTo(hand);
+        core.cubicTo(QPointF(hand.x() - 50, hand.y() - 10), QPointF(70, hand.y() - 30), QPointF(16, hand.y()));
+        d.stroke(core, pw.core, 9);
+        Rng sparks(seedFor("blast"));
+        d.fill(burst(QPointF(34, hand.y() + 2), 30, 62, 11, 0.3, sparks), pw.glow, shade(pw.deep, 0.6), 2);
+        d.fill(burst(QPointF(34, hand.y() + 2), 18, 36, 9, 0.1, sparks), pw.core, QColor(0, 0, 0, 0));
+        if (god == 2)
+            drawFlame(d, QPointF(60, hand.y()), 34, pw, rng);
+        else
+            for (int i = 0; i < 5; ++i)
+                d.fill(ellipsePath(QPointF(rng.range(20, 110), hand.y() + rng.range(-40, 40)), 6, 6), pw.core, pw.deep, 1.5);
     }
-    case Pose::Strike: {
-        const Power pwr = powerOf(god);
-        if (god == 2 || god == 5) {
-            // A blast thrown to the left from the open hand.
-            const QPointF hand = h + QPointF(-2.4 * R, 1.7 * R);
-            drawArm(d, b, l, shoulderR, h + QPointF(1.0 * R, 3.0 * R));
-            QPainterPath stream;
-            stream.moveTo(hand + QPointF(0, -0.35 * R));
-            stream.cubicTo(QPointF(hand.x() - 60, hand.y() - 40), QPointF(60, hand.y() - 80), QPointF(4, hand.y() - 56));
-            stream.quadTo(QPointF(-10, hand.y() + 10), QPointF(10, hand.y() + 60));
-            stream.cubicTo(QPointF(60, hand.y() + 50), QPointF(hand.x() - 60, hand.y() + 30), hand + QPointF(0, 0.35 * R));
-            stream.closeSubpath();
-            d.fill(stream, grad(hand, QPointF(0, hand.y()), pwr.glow, pwr.deep), shade(pwr.deep, 0.6), 2.5);
-            QPainterPath core;
-            core.moveTo(hand);
-            core.cubicTo(QPointF(hand.x() - 50, hand.y() - 10), QPointF(70, hand.y() - 30), QPointF(16, hand.y()));
-            d.stroke(core, pwr.core, 9);
-            Rng sparks(seedFor("blast"));
-            d.fill(burst(QPointF(34, hand.y() + 2), 30, 62, 11, 0.3, sparks), pwr.glow, shade(pwr.deep, 0.6), 2);
-            d.fill(burst(QPointF(34, hand.y() + 2), 18, 36, 9, 0.1, sparks), pwr.core, QColor(0, 0, 0, 0));
-            if (god == 2)
-                drawFlame(d, QPointF(60, hand.y()), 34, pwr, rng);
-            else
-                for (int i = 0; i < 5; ++i)
-                    d.fill(ellipsePath(QPointF(rng.range(20, 110), hand.y() + rng.range(-40, 40)), 6, 6), pwr.core, pwr.deep, 1.5);
-            drawArm(d, b, l, shoulderL, hand);
-            drawWeapon(d, god, hand + QPointF(-0.2 * R, 0), 0, R * 0.6, l, rng);
-        } else {
-            const QPointF hand = h + QPointF(-1.6 * R, 2.4 * R);
-            drawSlash(d, QPointF(330, 20), QPointF(40, 30), QPointF(30, 250), 0.22, pwr);
-            drawArm(d, b, l, shoulderL, h + QPointF(-1.0 * R, 3.3 * R));
-            drawWeapon(d, god, hand, god == 6 ? kPi + 0.05 : kPi * 0.78, R, l, rng);
-            drawArm(d, b, l, shoulderR, hand);
-        }
-        break;
-    }
-    case Pose::Cast: {
-        const QPointF hands = h + QPointF(-0.1 * R, 2.7 * R);
-        drawArm(d, b, l, shoulderL, hands + QPointF(-0.25 * R, 0));
-        drawArm(d, b, l, shoulderR, hands + QPointF(0.25 * R, 0));
-        drawOrb(d, hands + QPointF(0, -0.6 * R), 0.35 * R, pw);
-        break;
-    }
-    case Pose::Release:
-        drawArm(d, b, l, shoulderL, h + QPointF(-2.9 * R, 0.9 * R));
-        drawArm(d, b, l, shoulderR, h + QPointF(2.9 * R, 0.9 * R));
-        break;
-    }
-    drawFace(d, b, l);
-    drawHairFront(d, b, l);
-    // The clouds span the body and the cape (which reaches further to the right, blown by the wind).
+
+    // The clouds span the figure where it is cut.
     const double cut = size.height() - 30;
-    cloudBank(p, d, std::max(6.0, h.x() - 2.7 * R), std::min(size.width() - 6.0, h.x() + 3.7 * R), cut, pw, rng);
+    const QRectF body = place.mapRect(QRectF(0, 0, 180, 390));
+    cloudBank(p, d, std::max(6.0, body.left() + 10), std::min(size.width() - 6.0, body.right() - 10), cut, pw, rng);
     p.end();
     return img;
 }

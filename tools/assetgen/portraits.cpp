@@ -1378,6 +1378,9 @@ void makePortraits(const QDir& out)
 }
 
 } // namespace
+
+QImage godFigure(int god) { return paintGod(god >= 1 && god <= 6 ? god : 1); }
+
 } // namespace tvr::art
 
 TVR_ART_MODULE(field_portraits, &tvr::art::makePortraits)
