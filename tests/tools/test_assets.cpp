@@ -248,7 +248,7 @@ void AssetsTest::regenerationIsByteIdentical()
     }
 }
 
-// The contact sheet shows every picture: at least the area of all of them, the 32 x 32 sprites doubled.
+// The contact sheet shows every picture: at least the area of all of them, the sprites doubled.
 void AssetsTest::contactSheetShowsEveryPicture()
 {
     QTemporaryDir out;
@@ -262,7 +262,7 @@ void AssetsTest::contactSheetShowsEveryPicture()
         const QImage img(out.filePath(QStringLiteral("art/") + f));
         if (img.isNull())
             continue;
-        const int k = img.width() <= 32 && img.height() <= 32 ? 2 : 1;
+        const int k = img.width() <= 33 && img.height() <= 33 ? 2 : 1;
         area += qint64(img.width()) * k * img.height() * k;
     }
     QVERIFY2(qint64(sheet.width()) * sheet.height() > area, qPrintable(QString::number(area)));

@@ -242,7 +242,8 @@ QImage paintFrame(int god, Pose pose, QSize size)
     const bool attack = pose == Pose::Raise || pose == Pose::Strike;
     // Where the head goes, the figure's scale and its lean (degrees; the god faces the enemy on the left).
     const QPointF h = pose == Pose::Raise ? QPointF(235, 100) : pose == Pose::Strike ? QPointF(200, 108) : QPointF(100, 96);
-    const double scale = attack ? 1.0 : 0.85;
+    // The water goddess holds her orb low: in the attack frames she is drawn smaller, so it shows above the clouds.
+    const double scale = attack ? (god == 5 ? 0.8 : 1.0) : 0.85;
     const double lean = pose == Pose::Raise ? 3 : pose == Pose::Strike ? -13 : 0;
     const double R = attack ? 30.0 : 24.0; // the size of the powers around the god
     QTransform place;

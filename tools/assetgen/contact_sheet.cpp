@@ -5,6 +5,8 @@
 
 #include "art.h"
 
+#include <QFontMetrics>
+
 
 #include <algorithm>
 
@@ -19,6 +21,7 @@ struct Tile {
 // The folders the generator paints into (the build folder holds much else).
 const QStringList kArtFolders{QStringLiteral("battle"), QStringLiteral("map"), QStringLiteral("ui"), QStringLiteral("visual")};
 
+constexpr int kSpriteSize = 33; // the map and scene sprites, and the battle window's 33 x 33 boss pictures
 constexpr int kSheetWidth = 1480;
 constexpr int kGap = 10;
 constexpr int kCaption = 16;
@@ -36,7 +39,7 @@ QImage checkerboard(QSize s)
 Tile tileOf(const QString& name, const QImage& raw)
 {
     QImage img = raw.convertToFormat(QImage::Format_ARGB32);
-    if (img.width() <= 32 && img.height() <= 32)
+    if (img.width() <= kSpriteSize && img.height() <= kSpriteSize)
         img = img.scaled(img.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (img.width() > kSheetWidth - 2 * kGap)
         img = img.scaledToWidth(kSheetWidth - 2 * kGap, Qt::SmoothTransformation);
@@ -82,8 +85,9 @@ int layOut(const std::vector<std::pair<QString, std::vector<Tile>>>& groups, QPa
         }
         y += kHeading;
         int x = kGap, rowHeight = 0;
+        const QFontMetrics captions(font(Face::Sans, 10));
         for (const Tile& t : tiles) {
-            const int w = std::max(t.img.width(), 72);
+            const int w = std::max(t.img.width(), captions.horizontalAdvance(t.name) + 4);
             if (x + w > kSheetWidth - kGap && x > kGap) {
                 x = kGap;
                 y += rowHeight + kCaption + kGap;
@@ -93,7 +97,7 @@ int layOut(const std::vector<std::pair<QString, std::vector<Tile>>>& groups, QPa
                 paint->drawImage(x + (w - t.img.width()) / 2, y, t.img);
                 paint->setFont(font(Face::Sans, 10));
                 paint->setPen(pal::textWhite);
-                paint->drawText(QRect(x - 4, y + t.img.height() + 1, w + 8, kCaption - 2), Qt::AlignHCenter | Qt::AlignTop,
+                paint->drawText(QRect(x, y + t.img.height() + 1, w, kCaption - 2), Qt::AlignHCenter | Qt::AlignTop,
                                 t.name);
             }
             rowHeight = std::max(rowHeight, t.img.height());
