@@ -606,6 +606,22 @@ QImage godBack(int god)
     return finish(img);
 }
 
+// Texture for hair painted flat in the hair colour within `r`: the lower part in shadow and darker
+// strands running down it (the shine rows, in other colours, stay as they are).
+void shadeHair(Px& d, const GodLook& l, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (x < 0 || y < 0 || x >= d.img.width() || y >= d.img.height() || d.img.pixelColor(x, y) != l.hair)
+                continue;
+            const double t = double(y - r.top()) / r.height();
+            QColor c = mix(l.hair, l.hairDark, std::max(0.0, t - 0.3) * 0.9);
+            if ((x + y / 5) % 3 == 0 && y > r.top() + 5)
+                c = mix(c, l.hairDark, 0.5);
+            d.p(x, y, c);
+        }
+}
+
 // Facing left; the right pose is this mirrored.
 QImage godLeft(int god)
 {
@@ -707,9 +723,20 @@ QImage godLeft(int god)
             d.r(10, top + 2, 12, 1, l.trim);
         break;
     }
+    if (b == Build::Big) { // the helm: its shine, the lightning on its side, cheek guard and dark hair at the nape
+        d.r(10, top + 1, 11, 1, QColor(160, 110, 210));
+        d.p(20, top + 1, l.trim), d.p(19, top + 2, l.trim), d.p(20, top + 2, l.trim), d.p(19, top + 3, l.trim);
+        d.r(15, top + 5, 1, 5, QColor(70, 34, 104));
+        d.r(16, top + 7, 6, 1, QColor(70, 34, 104));
+        d.r(17, top + 10, 5, 1, l.hair);
+    } else {
+        shadeHair(d, l, QRect(9, top - 3, 17, 24));
+    }
     // the ear in the middle of the profile, where the hair leaves it free
-    if (b == Build::Knight || b == Build::Robe || b == Build::Light || b == Build::Girl)
-        d.r(16, top + 6, 1, 2, l.skinDark);
+    if (b == Build::Knight || b == Build::Robe || b == Build::Light || b == Build::Girl) {
+        d.r(17, top + 6, 2, 2, l.skin);
+        d.p(17, top + 7, l.skinDark);
+    }
     if (b == Build::Maiden)
         d.p(17, top + 3, QColor(250, 250, 255)); // pearl ornament
     // near arm and what it holds, forward (to the left)
