@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace {
 
 QString buildDir()
@@ -69,6 +71,30 @@ QStringList filesBelow(const QString& root)
         files << QDir(root).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// Whether `pic` appears somewhere on `sheet`, pixel for pixel wherever it is opaque.
+bool appearsOn(const QImage& sheet, const QImage& pic)
+{
+    const QImage s = sheet.convertToFormat(QImage::Format_RGB32);
+    const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QPoint> opaque;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (qAlpha(p.pixel(x, y)) == 255)
+                opaque.emplace_back(x, y);
+    for (int y = 0; y + p.height() <= s.height(); ++y)
+        for (int x = 0; x + p.width() <= s.width(); ++x) {
+            bool all = true;
+            for (const QPoint& q : opaque)
+                if ((s.pixel(x + q.x(), y + q.y()) & 0xFFFFFF) != (p.pixel(q) & 0xFFFFFF)) {
+                    all = false;
+                    break;
+                }
+            if (all)
+                return true;
+        }
+    return false;
 }
 
 QByteArray contents(const QString& file)
@@ -266,6 +292,11 @@ void AssetsTest::contactSheetShowsEveryPicture()
         area += qint64(img.width()) * k * img.height() * k;
     }
     QVERIFY2(qint64(sheet.width()) * sheet.height() > area, qPrintable(QString::number(area)));
+    // A sprite at twice its size, pixel for pixel; a larger picture at its own size.
+    const QImage sprite(out.filePath(QStringLiteral("art/ui/gaea_2.png")));
+    QVERIFY(appearsOn(sheet, sprite.scaled(sprite.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    QVERIFY(!appearsOn(sheet, sprite));
+    QVERIFY(appearsOn(sheet, QImage(out.filePath(QStringLiteral("art/map/castle1.bmp")))));
 
     // A missing option value is refused.
     QVERIFY(runGenerator({out.filePath(QStringLiteral("art")), QStringLiteral("--contact-sheet")}) != 0);
