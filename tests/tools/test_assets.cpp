@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -95,6 +97,31 @@ bool appearsOn(const QImage& sheet, const QImage& pic)
                 return true;
         }
     return false;
+}
+
+// Detail inside a sprite's figure: neighbouring pixel pairs of the figure, away from its dark outline,
+// whose colours differ markedly. A figure painted as a plain block or box has few.
+int detailOf(const QImage& sprite)
+{
+    const QImage img = sprite.convertToFormat(QImage::Format_ARGB32);
+    const auto inside = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        return qAlpha(c) == 255 && (c & 0xFFFFFF) != 0x100C14; // the outline's ink
+    };
+    int pairs = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!inside(x, y))
+                continue;
+            for (const QPoint n : {QPoint(x + 1, y), QPoint(x, y + 1)}) {
+                if (n.x() >= img.width() || n.y() >= img.height() || !inside(n.x(), n.y()))
+                    continue;
+                const QRgb a = img.pixel(x, y), b = img.pixel(n);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                pairs += d >= 24;
+            }
+        }
+    return pairs;
 }
 
 QByteArray contents(const QString& file)
@@ -249,6 +276,25 @@ private slots:
         for (int k : kinds)
             ground += k >= 35;
         QCOMPARE(ground, 7);
+    }
+
+    // Each god reads as the same character from every side: seen from behind or in profile the sprite
+    // carries about as much drawing (hair strands, folds, trims, the weapon) as seen from the front.
+    void godsAreDrawnFromEverySide_data()
+    {
+        QTest::addColumn<QString>("god");
+        for (const char* g : kGods)
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+    void godsAreDrawnFromEverySide()
+    {
+        QFETCH(QString, god);
+        int detail[5] = {};
+        for (int pose = 1; pose <= 4; ++pose)
+            detail[pose] = detailOf(QImage(path(QStringLiteral("ui/%1_%2.png").arg(god).arg(pose))));
+        for (int pose = 2; pose <= 4; ++pose)
+            QVERIFY2(detail[pose] * 4 >= detail[1] * 3,
+                     qPrintable(QStringLiteral("pose %1: %2 against %3 from the front").arg(pose).arg(detail[pose]).arg(detail[1])));
     }
 
     void regenerationIsByteIdentical();
