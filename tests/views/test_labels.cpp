@@ -1,10 +1,14 @@
 // Captions with the installed fonts: every label's text fits its label and keeps at least a pixel clear of
-// the controls beside it (other captions, count boxes, buttons), in each window that shows labels, with the
-// texts and numbers those windows show in play.
+// the controls beside it (other captions, count boxes, buttons), and every button's caption stays inside its
+// rim, in each window of the field and the title, with the texts and numbers those windows show in play.
 #include "app/mainform.h"
+#include "app/startform.h"
 #include "commands/aboutform.h"
 #include "commands/buyform.h"
 #include "commands/heiform.h"
+#include "commands/menuform.h"
+#include "commands/selectform.h"
+#include "commands/shopform.h"
 #include "field/statuspanel.h"
 #include "platform/controls.h"
 #include "state/gamestate.h"
@@ -75,6 +79,12 @@ QString crowding(const QWidget* window)
                               .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
         }
     }
+    // A button's caption stays inside its gold rim, shadow included.
+    for (const AniButton* b : window->findChildren<AniButton*>()) {
+        const int w = QFontMetrics(b->font()).horizontalAdvance(b->caption()) + 1;
+        if (!b->isHidden() && w > b->width() - 2)
+            faults << QStringLiteral("button \"%1\" is %2 wide in a button of %3").arg(b->caption()).arg(w).arg(b->width());
+    }
     return faults.join(QStringLiteral("; "));
 }
 
@@ -133,6 +143,19 @@ private slots:
     }
 
     void aboutBox() { QCOMPARE(crowding(&aboutform().get()), QString()); }
+
+    void windowsOfButtons()
+    {
+        for (QWidget* w : std::initializer_list<QWidget*> { &startform().get(), &shopform().get(), &selectform().get() })
+            QCOMPARE(crowding(w), QString());
+        // The command window in each of its layouts: castle, field, town, and the save slots.
+        MenuForm& m = menuform().get();
+        for (void (MenuForm::*layout)() : { &MenuForm::setbutton1, &MenuForm::setbutton2, &MenuForm::setbutton3,
+                 &MenuForm::setbutton4 }) {
+            (m.*layout)();
+            QCOMPARE(crowding(&m), QString());
+        }
+    }
 };
 
 QTEST_MAIN(LabelsTest)
