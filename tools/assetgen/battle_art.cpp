@@ -3,9 +3,10 @@
 // the battle window's design pictures (ui/battleform.png, the message bar, the border strips, the soldier
 // icons of both sides, the balloon tails and the small pictures of the gods and bosses).
 //
-// The gods wear the looks of characters.md (colours from godLook). Cut-in figures are painted with
-// antialiased paths on a transparent ground, then split into picture and mask with a hard edge, since the
-// game composes them with SRCERASE and SRCINVERT and knows no half-transparency.
+// The gods wear the looks of characters.md (colours from godLook). A cut-in shows the god's figure of the
+// side-panel portrait (godFigure), leant for the pose over the power of the move, on a transparent ground;
+// the frame is then split into picture and mask with a hard edge, since the game composes it with SRCERASE
+// and SRCINVERT and knows no half-transparency.
 #include "art.h"
 
 #include <QPainterPath>
