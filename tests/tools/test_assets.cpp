@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -80,20 +81,27 @@ bool appearsOn(const QImage& sheet, const QImage& pic)
 {
     const QImage s = sheet.convertToFormat(QImage::Format_RGB32);
     const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
-    std::vector<QPoint> opaque;
+    struct Px {
+        int x, y;
+        QRgb c;
+    };
+    std::vector<Px> opaque;
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
             if (qAlpha(p.pixel(x, y)) == 255)
-                opaque.emplace_back(x, y);
+                opaque.push_back({x, y, p.pixel(x, y) & 0xFFFFFF});
+    if (opaque.empty())
+        return false;
+    // Compared in a scattered order, so a wrong place fails within a few pixels even over plain ground.
+    std::mt19937 order(7);
+    std::shuffle(opaque.begin() + 1, opaque.end(), order);
+    const auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(s.constScanLine(y))[x] & 0xFFFFFF; };
     for (int y = 0; y + p.height() <= s.height(); ++y)
         for (int x = 0; x + p.width() <= s.width(); ++x) {
-            bool all = true;
-            for (const QPoint& q : opaque)
-                if ((s.pixel(x + q.x(), y + q.y()) & 0xFFFFFF) != (p.pixel(q) & 0xFFFFFF)) {
-                    all = false;
-                    break;
-                }
-            if (all)
+            std::size_t i = 0;
+            while (i < opaque.size() && at(x + opaque[i].x, y + opaque[i].y) == opaque[i].c)
+                ++i;
+            if (i == opaque.size())
                 return true;
         }
     return false;
@@ -338,11 +346,17 @@ void AssetsTest::contactSheetShowsEveryPicture()
         area += qint64(img.width()) * k * img.height() * k;
     }
     QVERIFY2(qint64(sheet.width()) * sheet.height() > area, qPrintable(QString::number(area)));
-    // A sprite at twice its size, pixel for pixel; a larger picture at its own size.
-    const QImage sprite(out.filePath(QStringLiteral("art/ui/gaea_2.png")));
-    QVERIFY(appearsOn(sheet, sprite.scaled(sprite.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    QVERIFY(!appearsOn(sheet, sprite));
-    QVERIFY(appearsOn(sheet, QImage(out.filePath(QStringLiteral("art/map/castle1.bmp")))));
+    // Sprites at twice their size, pixel for pixel, larger pictures at their own size, the first and the
+    // last of each folder whole (so no folder is drawn over another).
+    for (const char* file : {"battle/dback.bmp", "battle/nback.bmp", "map/castle1.bmp", "map/fieldchip1.bmp",
+                             "ui/aboutform.png", "ui/town.png", "ui/gaea_2.png", "visual/eloredis.bmp", "visual/naldis.bmp"}) {
+        const QImage pic(out.filePath(QStringLiteral("art/") + QLatin1String(file)));
+        QVERIFY(!pic.isNull());
+        const bool sprite = pic.width() <= 33 && pic.height() <= 33;
+        QVERIFY2(appearsOn(sheet, sprite ? pic.scaled(pic.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation) : pic), file);
+        if (sprite)
+            QVERIFY2(!appearsOn(sheet, pic), file);
+    }
 
     // A missing option value is refused.
     QVERIFY(runGenerator({out.filePath(QStringLiteral("art")), QStringLiteral("--contact-sheet")}) != 0);
