@@ -702,6 +702,9 @@ QImage godLeft(int god)
         d.r(10, top, 12, 5, l.hair);
         d.r(16, top + 3, 7, 16, l.hair);
         d.r(18, top + 5, 4, 14, l.hairDark);
+        d.r(19, top + 6, 1, 11, l.hair); // locks falling down her back
+        d.r(21, top + 9, 1, 9, shade(l.hair, 0.85));
+        d.p(17, top + 19, l.hairDark), d.p(20, top + 19, l.hairDark);
         d.r(10, top + 1, 12, 1, shade(l.hair, 1.35));
         break;
     case Build::Girl:
