@@ -403,7 +403,7 @@ Looks looksOf(MainForm& f)
     // The portraits over the side panel as a scene leaves it, with the save item locked.
     f.setSideFace(1, 3);
     for (int k = 1; k <= 6; ++k) {
-        f.visualset1(QLatin1String(godKey[std::size_t(k)]));
+        f.visualset1(QLatin1String(kWho[k]));
         l.portrait[std::size_t(k)] = f.bigchara->image().copy();
     }
     f.allclear();
@@ -497,13 +497,23 @@ QString seenScreen(const MainForm& f, const Looks& l)
 // A text by the script's step it belongs to, else written out.
 QString textId(int scene, int step, const QString& text, TextSlot slot)
 {
-    if (scene > 0 && !text.isEmpty()) {
-        if (text == sceneWords(SceneId(scene), step, slot))
-            return QStringLiteral("[%1]").arg(step);
+    int of = -1;
+    if (scene > 0 && !text.isEmpty())
         for (const SceneText& t : sceneTexts(SceneId(scene)))
-            if (t.slot == slot && joinLines(t.lines) == text)
-                return QStringLiteral("[%1]").arg(t.step);
-    }
+            if (t.slot == slot && t.lines.join(QStringLiteral("\n\r")) == text && (of < 0 || t.step == step))
+                of = t.step;
+    return of >= 0 ? QStringLiteral("[%1]").arg(of) : u'"' + text + u'"';
+}
+
+// A god's profile by whose it is: four lines, the first opening with the god's name, the second blank.
+QString messageId(const QString& text)
+{
+    static const char* const names[7] = { "", "エロール", "ディッシュ", "ガイア", "イグナストス", "ナルティトー", "ガルシオン" };
+    const QStringList lines = text.split(QStringLiteral("\n\r"));
+    for (int k = 1; k <= 6; ++k)
+        if (lines.size() == 4 && lines[0].startsWith(QString::fromUtf8(names[k])) && lines[1].isEmpty()
+            && !lines[2].isEmpty() && !lines[3].isEmpty())
+            return QStringLiteral("[%1]").arg(QLatin1String(kWho[k]));
     return u'"' + text + u'"';
 }
 
@@ -561,18 +571,13 @@ QString seenTexts(const MainForm& f, const Looks& l, int scene, int step)
     for (int k = 0; k < 3; ++k)
         if (tails[k].first->shown() && !tails[k].second)
             out << QStringLiteral("stray %1 at %2").arg(QLatin1String(tailNames[k]), at(tails[k].first->left(), tails[k].first->top()));
-    if (f.talkword3->shown() && !f.talkword3->text().isEmpty()) {
-        QString id = u'"' + f.talkword3->text() + u'"';
-        for (int k = 1; k <= 6; ++k)
-            if (f.talkword3->text() == profileWords(k))
-                id = QStringLiteral("[%1]").arg(QLatin1String(godKey[std::size_t(k)]));
-        out << QStringLiteral("msg %1 %2").arg(id, at(f.talkword3->x(), f.talkword3->y()));
-    }
+    if (f.talkword3->shown() && !f.talkword3->text().isEmpty())
+        out << QStringLiteral("msg %1 %2").arg(messageId(f.talkword3->text()), at(f.talkword3->x(), f.talkword3->y()));
     if (f.bigchara->shown()) {
         QString who = QStringLiteral("?");
         for (int k = 1; k <= 6; ++k)
             if (f.bigchara->image() == l.portrait[std::size_t(k)])
-                who = QLatin1String(godKey[std::size_t(k)]);
+                who = QLatin1String(kWho[k]);
         out << QStringLiteral("portrait ") + who;
     }
     return out.isEmpty() ? QStringLiteral("no text") : out.join(QStringLiteral("; "));
@@ -665,6 +670,8 @@ private slots:
             f.setmap(scene - 1);
             g.mapscroll = 0;
             f.stoptimer();
+            // The field's last message, which the scene's first step must not show.
+            f.talkset4(QStringLiteral("ガイアが目的地に到着しました"), 12, 12);
         }
         // The ending keeps the gods as the last stage left them.
         g.ghp[1] = 5;
