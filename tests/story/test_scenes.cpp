@@ -223,24 +223,37 @@ private slots:
         QVERIFY(playedCues().contains(QStringLiteral("elsp")));
     }
 
-    // A click on the scene moves it on wherever it lands: on the bare picture, on a god, on a balloon's text.
+    // A click on the scene moves it on wherever it lands: on the bare picture, on a balloon's text, on any
+    // of the gods or bosses where the scene has put them.
     void clickAnywhereAdvances_data()
     {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("step");
         QTest::addColumn<QPoint>("at"); // on the event picture
-        QTest::newRow("bare floor") << QPoint(300, 40);
-        QTest::newRow("a god (ディッシュ)") << QPoint(176, 176);
-        QTest::newRow("balloon text") << QPoint(180, 124);
+        QTest::newRow("bare floor") << 1 << 1 << QPoint(300, 40);
+        QTest::newRow("balloon text") << 1 << 1 << QPoint(180, 124);
+        QTest::newRow("エロール") << 1 << 1 << QPoint(144, 176);
+        QTest::newRow("ディッシュ") << 1 << 1 << QPoint(176, 176);
+        QTest::newRow("ガイア") << 1 << 1 << QPoint(240, 112);
+        QTest::newRow("イグナストス") << 1 << 1 << QPoint(48, 248);
+        QTest::newRow("ナルティトー") << 1 << 1 << QPoint(176, 272);
+        QTest::newRow("ガルシオン") << 1 << 1 << QPoint(176, 240);
+        QTest::newRow("バルダース") << 2 << 0 << QPoint(176, 192);
+        QTest::newRow("ベルゼビュート") << 3 << 0 << QPoint(176, 208);
+        QTest::newRow("サタン") << 4 << 0 << QPoint(176, 200);
     }
     void clickAnywhereAdvances()
     {
+        QFETCH(int, scene);
+        QFETCH(int, step);
         QFETCH(QPoint, at);
         MainForm& f = *test::freshMainForm();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        runTo(f, 1, 1);
-        QCOMPARE(state().ibentcount, i16(1));
+        runTo(f, scene, step);
+        QCOMPARE(state().ibentcount, i16(step));
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.ibentmap->mapTo(&f, at));
-        QCOMPARE(state().ibentcount, i16(2));
+        QCOMPARE(state().ibentcount, i16(step + 1));
         QCOMPARE(state().ibentwait, i16(1));
         f.hide();
     }
@@ -337,8 +350,8 @@ private slots:
         GameState& g = state();
         g.stageno = 1;
         f.setmap(1);
-        f.mtimer[2]->start();
-        QVERIFY(f.dtimer[3]->enabled());
+        for (int k = 1; k <= 16; ++k)
+            f.markTimer(k)->start(); // every god and demon unit on the move
         f.stoptimer(); // the Enter after the boss victory
         f.ibent2();
         QVERIFY(!anyMark());
@@ -418,10 +431,12 @@ private slots:
         g.stageno = 2;
         f.setmap(2);
         g.mapscroll = 1;
-        f.mtimer[4]->start();
+        for (int k = 1; k <= 8; ++k)
+            f.markTimer(k)->start();
         f.talkset4(QStringLiteral("エロールが目的地に到着しました"), 12, 12);
         f.stoptimer(); // a pause still open, as under a battle
-        f.dtimer[5]->start();
+        for (int k = 9; k <= 16; ++k)
+            f.markTimer(k)->start();
         playedCues().clear();
 
         f.gameover(mode);
