@@ -1,7 +1,9 @@
 // The platform layer's promises that the game's rules lean on: raster ops bit by bit, the movement
 // timers' countdown rules on the manual clock, nested modal showings, and unload giving a fresh window.
 #include "platform/controls.h"
+#include "platform/cues.h"
 #include "platform/form.h"
+#include "platform/program.h"
 #include "platform/timer.h"
 #include "tests/support/testsupport.h"
 
@@ -16,6 +18,24 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
+
+    // A cue reaches the sound module beside the program, ahead of its playing or at it; a missing file is
+    // reported and the game goes on.
+    void cuesReachTheSoundModule()
+    {
+        setCuesSilent(false);
+        reportedDataErrors().clear();
+        prepareCue(QStringLiteral("\\sound\\ok.wav"));
+        playCue(QStringLiteral("\\sound\\ok.wav"));
+        playCue(QStringLiteral("\\sound\\cancel.wav"));
+        QVERIFY2(reportedDataErrors().isEmpty(), qPrintable(reportedDataErrors().join(QLatin1Char('\n'))));
+        playCue(QStringLiteral("\\sound\\nosuch.wav"));
+        setCuesSilent(true);
+        QCOMPARE(reportedDataErrors().size(), 1);
+        QVERIFY(reportedDataErrors().first().contains(QStringLiteral("sound file missing")));
+        QCOMPARE(playedCues().mid(playedCues().size() - 3),
+            QStringList({ QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("nosuch") }));
+    }
 
     void rasterOps_data()
     {
