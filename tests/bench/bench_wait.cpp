@@ -22,18 +22,16 @@ private slots:
     {
         const int n = passes();
         const double expected = n * 150e-6;
-        double cpu = 0, wall = 0;
-        QBENCHMARK_ONCE {
-            QElapsedTimer clock;
-            const double before = bench::cpuSeconds();
-            clock.start();
-            eventwait(n);
-            wall = clock.nsecsElapsed() / 1e9;
-            cpu = bench::cpuSeconds() - before;
-        }
+        QElapsedTimer clock;
+        const double before = bench::cpuSeconds();
+        clock.start();
+        eventwait(n);
+        const double wall = clock.nsecsElapsed() / 1e9;
+        const double cpu = bench::cpuSeconds() - before;
+        QTest::setBenchmarkResult(wall * 1000, QTest::WalltimeMilliseconds);
         const double share = 100.0 * cpu / wall;
         const double error = 100.0 * (wall - expected) / expected;
-        qInfo("wait of %d passes: %.3f s wall (%+.2f %% of %.3f s), %.4f CPU s = %.2f %% of a core (goal at most 2 %%)",
+        bench::report("1 wait", "wait of %d passes: %.3f s wall (%+.2f %% of %.3f s), %.4f CPU s = %.2f %% of a core (goal at most 2 %%)",
             n, wall, error, expected, cpu, share);
         // Never short; a spinning wait shows as most of a core, far above any load on the machine.
         QVERIFY2(wall >= expected, "the wait ended before its length");
@@ -59,7 +57,7 @@ private slots:
         eventwait(outer);
         const double wall = clock.nsecsElapsed() / 1e9;
         const double cpu = bench::cpuSeconds() - before;
-        qInfo("nested: inner %.3f s (%+.2f %%), outer %.3f s (%+.2f %%), %.2f %% of a core", innerEnd - innerStart,
+        bench::report("2 nested", "nested: inner %.3f s (%+.2f %%), outer %.3f s (%+.2f %%), %.2f %% of a core", innerEnd - innerStart,
             100.0 * (innerEnd - innerStart - innerLen) / innerLen, wall, 100.0 * (wall - outerLen) / outerLen,
             100.0 * cpu / wall);
         QVERIFY(innerStart > 0);
@@ -68,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaitBench)
+TVR_BENCH_MAIN(WaitBench, true)
 #include "bench_wait.moc"
