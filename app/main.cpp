@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     tvr::installFontSubstitutions();
-    auto* mainWindow = new tvr::MainForm;
+    auto* mainWindow = new tvr::MainForm(tvr::MainForm::Pictures::AfterTitle);
     mainWindow->load();
     return app.exec();
 }

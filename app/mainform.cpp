@@ -12,6 +12,9 @@
 #include "state/gamestate.h"
 #include "story/sceneengine.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace tvr {
 
 namespace {
@@ -26,6 +29,7 @@ QPixmap picture(const QString& name, QSize size = QSize(32, 32))
 MainForm& mainform()
 {
     Q_ASSERT(g_mainform);
+    g_mainform->loadPictures();
     return *g_mainform;
 }
 
@@ -39,7 +43,7 @@ void setMainform(MainForm* f)
     g_mainform = f;
 }
 
-MainForm::MainForm()
+MainForm::MainForm(Pictures when)
     : Form(536, 410)
 {
     g_mainform = this;
@@ -68,6 +72,42 @@ MainForm::MainForm()
     sidemenu->connectControls();
     status->connectControls();
     scenes->connectControls();
+    if (when == Pictures::Now)
+        loadPictures();
+}
+
+void MainForm::loadPictures()
+{
+    if (m_pictureSteps.empty())
+        return;
+    const auto steps = std::move(m_pictureSteps);
+    m_pictureSteps.clear();
+    for (const auto& step : steps)
+        step();
+}
+
+void MainForm::loadPicturesOnceShown(QWidget& title)
+{
+    // The first paint of the title comes once it is on the screen; the pictures are decoded on the next turn
+    // of its event loop, after that paint has gone out.
+    struct FirstPaint : QObject {
+        MainForm& f;
+        explicit FirstPaint(MainForm& form, QObject* parent) : QObject(parent), f(form) { }
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                QTimer::singleShot(0, &f, [form = &f] {
+                    form->loadPictures();
+                    // The sound device, and the two cues the title plays.
+                    prepareCue(QStringLiteral("\\sound\\ok.wav"));
+                    prepareCue(QStringLiteral("\\sound\\cancel.wav"));
+                });
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    title.installEventFilter(new FirstPaint(*this, &title));
 }
 
 MainForm::~MainForm()
@@ -96,12 +136,15 @@ void MainForm::buildControls()
     for (Frame* f : { Frame1, Frame2, Frame3, Frame4 })
         connect(f, &Frame::clicked, this, [this] { keyDown(13); });
 
+    // The pictures are put on in the same order once they are decoded (loadPictures).
+    const auto later = [this](std::function<void()> step) { m_pictureSteps.push_back(std::move(step)); };
+
     map = new Surface(this, 10, 10, 960, 960);
     map->hide();
     // Map images, back to front.
-    auto mapSprite = [this](const QString& pic) {
+    auto mapSprite = [this, later](const QString& pic) {
         auto* s = new Sprite(map, 0, 0);
-        s->setPicture(picture(pic));
+        later([s, pic] { s->setPicture(picture(pic)); });
         s->hide();
         return s;
     };
@@ -113,9 +156,11 @@ void MainForm::buildControls()
     dcastle = mapSprite(QStringLiteral("dcastle"));
     gcastle = mapSprite(QStringLiteral("gcastle"));
     for (int k = 1; k <= 6; ++k) {
-        for (int p = 1; p <= 4; ++p)
-            godPose[std::size_t(k)][std::size_t(p)]
-                = picture(QStringLiteral("%1_%2").arg(QLatin1String(godKey[std::size_t(k)])).arg(p));
+        later([this, k] {
+            for (int p = 1; p <= 4; ++p)
+                godPose[std::size_t(k)][std::size_t(p)]
+                    = picture(QStringLiteral("%1_%2").arg(QLatin1String(godKey[std::size_t(k)])).arg(p));
+        });
         god2[std::size_t(k)] = mapSprite(QStringLiteral("%1_1").arg(QLatin1String(godKey[std::size_t(k)])));
     }
     for (int i = 0; i <= 6; ++i)
@@ -127,13 +172,15 @@ void MainForm::buildControls()
         mons[std::size_t(i)] = mapSprite(QStringLiteral("mons"));
 
     Picture1 = new Surface(this, 0, 10, 10, 320);
-    Picture1->setPicture(designImage(QStringLiteral("strip_left"), QSize(10, 320)));
     Picture2 = new Surface(this, 0, 0, 329, 10);
-    Picture2->setPicture(designImage(QStringLiteral("strip_top"), QSize(329, 10)));
     Picture5 = new Surface(this, 0, 329, 339, 81);
-    Picture5->setPicture(designImage(QStringLiteral("msgpanel"), QSize(339, 81)));
     Picture4 = new Surface(this, 329, 0, 10, 329);
-    Picture4->setPicture(designImage(QStringLiteral("strip_right"), QSize(10, 329)));
+    later([this] {
+        Picture1->setPicture(designImage(QStringLiteral("strip_left"), QSize(10, 320)));
+        Picture2->setPicture(designImage(QStringLiteral("strip_top"), QSize(329, 10)));
+        Picture5->setPicture(designImage(QStringLiteral("msgpanel"), QSize(339, 81)));
+        Picture4->setPicture(designImage(QStringLiteral("strip_right"), QSize(10, 329)));
+    });
     for (Surface* s : { Picture1, Picture2, Picture4, Picture5 })
         s->setMouseTracking(true);
     connect(Picture2, &Surface::pointerMoved, this, [this] { keyDown(38); });
@@ -147,9 +194,11 @@ void MainForm::buildControls()
     talkword3->hide();
 
     sidebox = new Surface(this, 336, 0, 200, 410);
-    sidebox->setPicture(designImage(QStringLiteral("sidebox"), QSize(200, 410)));
     sideTitle = new Sprite(sidebox, 12, 12, 175, 112);
-    sideTitle->setPicture(picture(QStringLiteral("sidetitle"), QSize(175, 112)));
+    later([this] {
+        sidebox->setPicture(designImage(QStringLiteral("sidebox"), QSize(200, 410)));
+        sideTitle->setPicture(picture(QStringLiteral("sidetitle"), QSize(175, 112)));
+    });
     stagebox = new Label(sidebox, 128, 144, 25, 25, QStringLiteral("1"));
     stagebox->setLabelFont(gothicFont(15.75, true));
     stagebox->setColor(Qt::white);
@@ -160,36 +209,37 @@ void MainForm::buildControls()
     stageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     static const char* const itemNames[6] = { "", "msave", "mload", "mhelp", "mabout", "mend" };
     static const int itemTops[6] = { 0, 200, 240, 280, 320, 360 };
-    for (int item = 1; item <= 5; ++item) {
-        for (int face = 1; face <= 3; ++face)
-            m_sideFaces[std::size_t(item)][std::size_t(face)]
-                = picture(QStringLiteral("%1_%2").arg(QLatin1String(itemNames[item])).arg(face), QSize(116, 28));
-    }
     // The items lie msave at the back to mend at the front.
-    m_sideFaces[0][0] = QPixmap();
-    for (int item = 1; item <= 5; ++item) {
-        auto* s = new Sprite(sidebox, 40, itemTops[item], 116, 28);
-        s->setPicture(m_sideFaces[std::size_t(item)][1]);
-        m_sideItems[std::size_t(item)] = s;
-    }
+    for (int item = 1; item <= 5; ++item)
+        m_sideItems[std::size_t(item)] = new Sprite(sidebox, 40, itemTops[item], 116, 28);
+    later([this] {
+        for (int item = 1; item <= 5; ++item) {
+            for (int face = 1; face <= 3; ++face)
+                m_sideFaces[std::size_t(item)][std::size_t(face)] = picture(
+                    QStringLiteral("%1_%2").arg(QLatin1String(itemNames[item])).arg(face), QSize(116, 28));
+            m_sideItems[std::size_t(item)]->setPicture(m_sideFaces[std::size_t(item)][1]);
+        }
+    });
     bigchara = new Surface(sidebox, 10, 10, 180, 390);
     bigchara->hide();
 
     ibentmap = new Surface(this, 10, 10, 320, 320);
     ibentmap->hide();
     connect(ibentmap, &Surface::clicked, this, [this] { keyDown(13); });
-    auto sceneSprite = [this](const QPixmap& pic) {
+    auto sceneSprite = [this, later](const QPixmap& pic) {
         auto* s = new Sprite(ibentmap, 0, 0);
-        s->setPicture(pic);
+        later([s, &pic] { s->setPicture(pic); });
         s->hide();
         return s;
     };
     for (int k = 1; k <= 6; ++k)
         godSprite[std::size_t(k)] = sceneSprite(godPose[std::size_t(k)][1]);
-    baldPose[1] = picture(QStringLiteral("bald_1"));
-    baldPose[2] = picture(QStringLiteral("bald_2"));
-    belzPose[1] = picture(QStringLiteral("belz_1"));
-    sataPose[1] = picture(QStringLiteral("sata_1"));
+    later([this] {
+        baldPose[1] = picture(QStringLiteral("bald_1"));
+        baldPose[2] = picture(QStringLiteral("bald_2"));
+        belzPose[1] = picture(QStringLiteral("belz_1"));
+        sataPose[1] = picture(QStringLiteral("sata_1"));
+    });
     bald = sceneSprite(baldPose[1]);
     belz = sceneSprite(belzPose[1]);
     sata = sceneSprite(sataPose[1]);
@@ -268,8 +318,11 @@ void MainForm::load()
 {
     seedRandomFromClock();
     setpos();
-    startform().get().setpos();
-    startform().get().showModal();
+    StartForm& title = startform().get();
+    title.setpos();
+    // What only the main window needs is made once the title is up, or when the main window is first used.
+    loadPicturesOnceShown(title);
+    title.showModal();
     if (!programEnding())
         showModeless();
 }

@@ -11,7 +11,9 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace tvr {
 
@@ -24,8 +26,12 @@ class StatusPanel;
 class MainForm : public Form {
     Q_OBJECT
 public:
-    MainForm();
+    // The window's pictures: decoded while it is built (Now), or once the title screen is up or the window
+    // is first asked for through mainform(), whichever comes first (AfterTitle, the game's start-up).
+    enum class Pictures { Now, AfterTitle };
+    explicit MainForm(Pictures when = Pictures::Now);
     ~MainForm() override;
+    void loadPictures();
 
     // ---- Start-up and placement
     // The load handler: seeds the random source, centres both windows and shows the title screen modally;
@@ -147,6 +153,8 @@ protected:
 
 private:
     void buildControls();
+    void loadPicturesOnceShown(QWidget& title);
+    std::vector<std::function<void()>> m_pictureSteps;
     bool readStage(int mapno);
     std::array<std::array<QPixmap, 4>, 6> m_sideFaces {};
     std::array<Sprite*, 6> m_sideItems {};

@@ -1,23 +1,40 @@
 #include "platform/cues.h"
 
 #include "platform/program.h"
+#include "platform/sounddevice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QSet>
 
 namespace tvr {
 
 namespace {
 bool g_silent = false;
 QStringList g_played;
-QSoundEffect* g_current = nullptr;
 
-QHash<QString, QSoundEffect*>& effects()
+// The sound module, loaded on first use; nothing (reported once) when it cannot be loaded.
+SoundDevice* device()
 {
-    static QHash<QString, QSoundEffect*> h;
-    return h;
+    static SoundDevice* d = []() -> SoundDevice* {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/tvr_sound"));
+        using Open = SoundDevice* (*)();
+        const auto open = reinterpret_cast<Open>(module.resolve("tvr_sound_device"));
+        if (!open) {
+            reportDataError(module.fileName(), QStringLiteral("sound module cannot be loaded (%1)").arg(module.errorString()));
+            return nullptr;
+        }
+        return open();
+    }();
+    return d;
+}
+
+// Files handed to the device so far.
+QSet<QString>& loaded()
+{
+    static QSet<QString> s;
+    return s;
 }
 }
 
@@ -31,31 +48,36 @@ void setCuesSilent(bool silent)
     g_silent = silent;
 }
 
+void prepareCue(const QString& gameName)
+{
+    if (g_silent)
+        return;
+    const QString path = dataPath(gameName);
+    // A missing file is left for its playing to report.
+    if (loaded().contains(path) || !QFileInfo::exists(path))
+        return;
+    if (SoundDevice* d = device()) {
+        d->load(path);
+        loaded().insert(path);
+    }
+}
+
 void playCue(const QString& gameName)
 {
     g_played.append(QFileInfo(QString(gameName).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName());
     if (g_silent)
         return;
     const QString path = dataPath(gameName);
-    QSoundEffect*& fx = effects()[path];
-    if (!fx) {
-        if (!QFileInfo::exists(path)) {
-            reportDataError(path, QStringLiteral("sound file missing"));
-            return;
-        }
-        fx = new QSoundEffect;
-        fx->setSource(QUrl::fromLocalFile(path));
-        fx->setVolume(0.8f);
-    }
-    if (fx->status() == QSoundEffect::Error) {
-        reportDataError(path, QStringLiteral("sound file cannot be played"));
+    if (!loaded().contains(path) && !QFileInfo::exists(path)) {
+        reportDataError(path, QStringLiteral("sound file missing"));
         return;
     }
-    if (g_current && g_current != fx)
-        g_current->stop();
-    fx->stop();
-    fx->play();
-    g_current = fx;
+    SoundDevice* d = device();
+    if (!d)
+        return;
+    loaded().insert(path);
+    if (!d->play(path))
+        reportDataError(path, QStringLiteral("sound file cannot be played"));
 }
 
 } // namespace tvr

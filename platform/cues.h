@@ -10,6 +10,9 @@ namespace tvr {
 // unreadable file is reported once and the game goes on without that sound.
 void playCue(const QString& gameName);
 
+// Starts the sound device and loads a cue ahead of its first playing, so that it sounds at once then.
+void prepareCue(const QString& gameName);
+
 // Cue names asked for so far, without the folder and extension ("ok", "click"); tests read and clear it.
 QStringList& playedCues();
 // No audio output (tests, machines without sound): cues are only recorded.

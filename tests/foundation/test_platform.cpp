@@ -1,10 +1,14 @@
 // The platform layer's promises that the game's rules lean on: raster ops bit by bit, the movement
 // timers' countdown rules on the manual clock, nested modal showings, and unload giving a fresh window.
 #include "platform/controls.h"
+#include "platform/cues.h"
 #include "platform/form.h"
+#include "platform/pacer.h"
+#include "platform/program.h"
 #include "platform/timer.h"
 #include "tests/support/testsupport.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +20,71 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
+
+    // Every wait of one pass or more tells the observer its passes, none of zero or less nor once the program
+    // is ending; with no observer a wait still runs.
+    void waitsTellTheirObserver()
+    {
+        QList<int> seen;
+        setWaitObserver([&](int passes) { seen << passes; });
+        eventwait(1);
+        eventwait(0);
+        eventwait(-5);
+        eventwait(7000);
+        endProgram();
+        eventwait(1000);
+        resetProgramEndingForTest();
+        setWaitObserver({});
+        eventwait(3);
+        QCOMPARE(seen, QList<int>({ 1, 7000 }));
+    }
+
+    // At a real pass length a wait lasts its whole length while the event loop runs: a timer's handler acts
+    // during it, and a wait that handler starts ends at its own deadline, inside the outer one. Tests' waits
+    // of 0 µs a pass return at once, however many passes.
+    void waitAtARealPace()
+    {
+        setPassMicros(-4);
+        QCOMPARE(passMicros(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        eventwait(1000000);
+        QVERIFY(clock.elapsed() < 100);
+
+        setPassMicros(1000);
+        qint64 innerStart = -1, innerEnd = -1;
+        QTimer::singleShot(10, qApp, [&] {
+            innerStart = clock.elapsed();
+            eventwait(20);
+            innerEnd = clock.elapsed();
+        });
+        clock.restart();
+        eventwait(60);
+        const qint64 outer = clock.elapsed();
+        setPassMicros(0);
+        QVERIFY(innerStart >= 0);
+        QVERIFY2(innerEnd - innerStart >= 20, qPrintable(QString::number(innerEnd - innerStart)));
+        QVERIFY(innerEnd <= outer);
+        QVERIFY2(outer >= 60 && outer < 1000, qPrintable(QString::number(outer)));
+    }
+
+    // A cue reaches the sound module beside the program, ahead of its playing or at it; a missing file is
+    // reported and the game goes on.
+    void cuesReachTheSoundModule()
+    {
+        setCuesSilent(false);
+        reportedDataErrors().clear();
+        prepareCue(QStringLiteral("\\sound\\ok.wav"));
+        playCue(QStringLiteral("\\sound\\ok.wav"));
+        playCue(QStringLiteral("\\sound\\cancel.wav"));
+        QVERIFY2(reportedDataErrors().isEmpty(), qPrintable(reportedDataErrors().join(QLatin1Char('\n'))));
+        playCue(QStringLiteral("\\sound\\nosuch.wav"));
+        setCuesSilent(true);
+        QCOMPARE(reportedDataErrors().size(), 1);
+        QVERIFY(reportedDataErrors().first().contains(QStringLiteral("sound file missing")));
+        QCOMPARE(playedCues().mid(playedCues().size() - 3),
+            QStringList({ QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("nosuch") }));
+    }
 
     void rasterOps_data()
     {

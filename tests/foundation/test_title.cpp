@@ -79,6 +79,46 @@ private slots:
         QCOMPARE(playedCues().last(), QStringLiteral("cancel"));
     }
 
+    // The game's own start-up: the title comes up before the main window's pictures are decoded; they are on,
+    // the same as a window built whole, once the title has painted and before any choice is made.
+    void mainWindowPicturesFollowTheTitle()
+    {
+        const QImage panel = f->Picture5->image();
+        const QImage face = f->sideItem(2)->picture().toImage();
+        const QImage pose = f->godSprite[4]->picture().toImage();
+        const QSize town = f->town[3]->size();
+        delete f;
+        f = new MainForm(MainForm::Pictures::AfterTitle);
+        QVERIFY(f->sideItem(2)->picture().isNull());
+        QVERIFY(f->godPose[4][2].isNull());
+        bool titleUp = false, onWhileTitleUp = false;
+        QTimer::singleShot(0, [&] {
+            StartForm* s = startform().peek();
+            titleUp = s && s->isVisible();
+            // Not mainform(): that would decode them itself.
+            QTest::qWaitFor([&] { return !f->godPose[4][2].isNull(); });
+            onWhileTitleUp = !f->godPose[4][2].isNull() && startform().peek() && startform().peek()->isVisible();
+            QTest::keyClick(s->newbutton(), Qt::Key_Return);
+        });
+        f->load();
+        QVERIFY(titleUp);
+        QVERIFY(onWhileTitleUp);
+        QCOMPARE(f->Picture5->image(), panel);
+        QCOMPARE(f->sideItem(2)->picture().toImage(), face);
+        QCOMPARE(f->godSprite[4]->picture().toImage(), pose);
+        QCOMPARE(f->town[3]->size(), town);
+    }
+
+    // Whatever asks for the main window first finds it whole.
+    void mainWindowPicturesOnFirstUse()
+    {
+        delete f;
+        f = new MainForm(MainForm::Pictures::AfterTitle);
+        QVERIFY(!mainform().godPose[1][1].isNull());
+        QVERIFY(!f->sideItem(5)->picture().isNull());
+        QVERIFY(!f->bald->picture().isNull());
+    }
+
     // Start the program's real windows, press Enter on the title screen, and play into stage 1.
     void newGameFromTheTitleScreenOpensStageOne()
     {

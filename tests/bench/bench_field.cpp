@@ -1,9 +1,11 @@
-// What field time costs: one second of stage 3 with all sixteen movement timers running, ticks and the
-// repaint they cause; and a paused field, which must cost nothing because no timer is armed.
+// What field time costs: one second of stage 3 with all sixteen movement timers running, each tick followed
+// by the repaint the real clock gives it (a turn of the event loop between ticks); and a paused field, which
+// must cost nothing because no timer is armed.
 #include "app/mainform.h"
 #include "movement/movement.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
+#include "tests/bench/benchsupport.h"
 #include "tests/movement/fieldfixture.h"
 #include "tests/support/testsupport.h"
 
@@ -75,6 +77,29 @@ class MovementBench : public QObject {
             p.s->setPos(p.x, p.y);
     }
 
+    // Field time of `ms`, tick by tick: the clock moves to the next due tick, and the event loop then gets
+    // its turn, with the repaint of what that tick moved. Returns the number of such steps.
+    int runTickByTick(qint64 ms)
+    {
+        const qint64 end = ManualClock::now() + ms;
+        int steps = 0;
+        for (;;) {
+            qint64 next = end + 1;
+            for (int k = 1; k <= 16; ++k) {
+                const GameTimer* t = f->markTimer(k);
+                if (t->enabled())
+                    next = std::min(next, t->dueAt());
+            }
+            if (next > end)
+                break;
+            ManualClock::advance(next - ManualClock::now());
+            QCoreApplication::processEvents();
+            ++steps;
+        }
+        ManualClock::advance(end - ManualClock::now());
+        return steps;
+    }
+
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
 
@@ -83,20 +108,30 @@ private slots:
         buildStage3();
         PaintCounter counter;
         f->map->installEventFilter(&counter);
-        int iterations = 0;
+        int iterations = 0, steps = 0;
+        const int paintsBefore = counter.paints;
+        double cpu = 0;
         QBENCHMARK {
             restart();
-            ManualClock::advance(1000);
-            QCoreApplication::processEvents();
+            const double before = bench::cpuSeconds();
+            steps += runTickByTick(1000);
+            cpu += bench::cpuSeconds() - before;
             ++iterations;
         }
+        bench::report("1 field", "one second of stage 3: %.1f ticks in %.1f turns of the event loop, %.1f map repaints, %.2f ms CPU "
+              "(%.2f %% of a core)",
+            double(ticks) / iterations, double(steps) / iterations, double(counter.paints - paintsBefore) / iterations,
+            1000 * cpu / iterations, 100 * cpu / iterations);
         QVERIFY(log.battles.isEmpty());
         for (int k = 1; k <= 16; ++k)
             QVERIFY2(f->markTimer(k)->enabled(), qPrintable(QStringLiteral("timer %1 stopped").arg(k)));
         // Every timer ticks at least twice a second on stage 3 (bases 300..500 ms, and 500 or 600 before
         // the first corner sets it).
         QVERIFY(ticks >= 16 * iterations);
-        QVERIFY(counter.paints >= iterations);
+        // Timers that fall due together share a turn of the event loop, as on the real clock; the map is
+        // repainted after some of them every second.
+        QVERIFY(steps >= 4 * iterations);
+        QVERIFY(counter.paints - paintsBefore >= iterations);
         f->map->removeEventFilter(&counter);
         f->hide();
     }
@@ -134,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MovementBench)
-#include "test_movement_bench.moc"
+TVR_BENCH_MAIN(MovementBench, false)
+#include "bench_field.moc"
