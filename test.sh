@@ -11,10 +11,10 @@ jobs=$(nproc)
 
 echo "== Build and test"
 tvr_build "$TVR_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd "$TVR_ROOT/build" && ctest --output-on-failure -j "$jobs")
+(cd "$TVR_ROOT/build" && ctest --output-on-failure -j "$jobs" -LE bench)
 
 if [ "${1:-}" != "--quick" ]; then
   echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
   tvr_build "$TVR_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTVR_SANITIZE=ON
-  (cd "$TVR_ROOT/build-sanitize" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
+  (cd "$TVR_ROOT/build-sanitize" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs" -LE bench)
 fi

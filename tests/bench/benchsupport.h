@@ -1,10 +1,9 @@
 // What the benchmarks share: CPU seconds of this process (user and system, from getrusage), and whether this
-// run is the plain test run, where every benchmark keeps to a short version of itself.
+// run is the short version of itself that the checks run.
 #pragma once
 
 #include <QApplication>
 #include <QByteArray>
-#include <QFile>
 #include <QtTest>
 
 #include <cstdarg>
@@ -14,7 +13,6 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace tvr::bench {
 
@@ -43,21 +41,16 @@ inline double cpuSeconds()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The plain test run starts a note naming its own process before the benchmarks (see tests/CMakeLists.txt);
-// a benchmark started by that same run is short. Started on its own or by `ctest -L bench`, it is whole.
+// The short version of a benchmark, run by the checks (TVR_BENCH_SHORT set); started on its own or by
+// `ctest -L bench`, it is whole.
 inline bool shortRun()
 {
-    if (qEnvironmentVariableIsSet("TVR_BENCH_SHORT"))
-        return true;
-    QFile note(QString::fromLocal8Bit(qgetenv("TVR_BUILD_DIR")) + QStringLiteral("/bench-short-run"));
-    if (!note.open(QIODevice::ReadOnly))
-        return false;
-    return note.readAll().trimmed().toLongLong() == qint64(getppid());
+    return qEnvironmentVariableIsSet("TVR_BENCH_SHORT");
 }
 
 // Runs a benchmark's functions. A figure taken once by hand (a wait, a battle) reports through the event
-// counter, which takes no warm-up run: the wall-time measurer would play the whole thing twice. The plain test
-// run goes once through each benchmark loop.
+// counter, which takes no warm-up run: the wall-time measurer would play the whole thing twice. The short
+// version goes once through each benchmark loop.
 inline int run(QObject& tests, bool measuredOnce)
 {
     QStringList args = QCoreApplication::arguments();

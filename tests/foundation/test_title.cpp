@@ -96,7 +96,7 @@ private slots:
             StartForm* s = startform().peek();
             titleUp = s && s->isVisible();
             // Not mainform(): that would decode them itself.
-            QTest::qWaitFor([&] { return !f->godPose[4][2].isNull(); });
+            (void)QTest::qWaitFor([&] { return !f->godPose[4][2].isNull(); });
             onWhileTitleUp = !f->godPose[4][2].isNull() && startform().peek() && startform().peek()->isVisible();
             QTest::keyClick(s->newbutton(), Qt::Key_Return);
         });
