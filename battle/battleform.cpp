@@ -102,14 +102,6 @@ void MenuForm2::setpos()
     moveTw(b->leftTw() + b->widthTw() - widthTw(), b->topTw() + b->heightTw() - heightTw());
 }
 
-void MenuForm2::focusInEvent(QFocusEvent* e)
-{
-    // Shown again, the menu gives the focus back to the button that held it when it was hidden.
-    Form::focusInEvent(e);
-    if (m_focus && m_focus->isEnabled())
-        m_focus->setFocus();
-}
-
 MenuForm2::Command MenuForm2::takeCommand()
 {
     const Command c = m_command;
@@ -121,9 +113,9 @@ void MenuForm2::press(Command c, AniButton* button)
 {
     if (isHidden() || m_command != Command::None)
         return;
+    // Shown again, the menu gives the keys back to this button.
     m_focus = c == Command::Special ? (Command3->isEnabled() ? Command3 : Command1) : button;
-    if (m_focus)
-        m_focus->setFocus();
+    m_focus->setFocus();
     playCue(QStringLiteral("\\sound\\click.wav"));
     m_command = c;
     hideForm();
@@ -479,8 +471,9 @@ void BattleForm::runTurns()
         if (!self)
             return;
         if (m_bresult != 0) {
+            // The result waits for Enter on this window.
             activateWindow();
-            setFocus();
+            giveFocus();
             return;
         }
     }
