@@ -13,6 +13,16 @@
 
 namespace tvr {
 
+namespace {
+// A double click arrives as press, release, double click, release. The first press and release are the
+// click; the double-click event is not a second one (Qt would pass it on as another press), so every
+// control takes it and does nothing.
+void swallowDoubleClick(QMouseEvent* e)
+{
+    e->accept();
+}
+} // namespace
+
 void blit(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, RasterOp op)
 {
     if (dst.isNull() || src.isNull())
@@ -96,6 +106,11 @@ void Surface::paintEvent(QPaintEvent* e)
     p.drawImage(r.topLeft(), m_image, r);
 }
 
+void Surface::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
+}
+
 void Surface::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -142,6 +157,11 @@ void Sprite::paintEvent(QPaintEvent*)
         p.drawPixmap(rect(), m_picture);
     else
         p.drawPixmap(0, 0, m_picture);
+}
+
+void Sprite::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
 }
 
 void Sprite::mousePressEvent(QMouseEvent* e)
@@ -256,6 +276,11 @@ void Label::paintEvent(QPaintEvent*)
     }
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
+}
+
 void Label::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -289,6 +314,11 @@ void Frame::paintEvent(QPaintEvent*)
     p.drawLine(0, height() - 1, width() - 1, height() - 1);
     p.setPen(Qt::white);
     p.drawText(QRect(9, 0, tw + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, m_caption);
+}
+
+void Frame::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
 }
 
 void Frame::mousePressEvent(QMouseEvent* e)
@@ -388,6 +418,11 @@ void AniButton::paintEvent(QPaintEvent*)
     }
     p.setPen(on ? QColor(250, 246, 230) : QColor(140, 140, 140));
     p.drawText(tr, Qt::AlignCenter, m_caption);
+}
+
+void AniButton::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
 }
 
 void AniButton::mousePressEvent(QMouseEvent* e)

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,11 @@ void Form::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         formClicked();
     QWidget::mousePressEvent(e);
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
 }
 
 int Form::keyCodeOf(int qtKey)

@@ -62,6 +62,8 @@ protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // A double click on the background is the one click its press made already.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     // A click on the window's own background (not on a control).
     virtual void formClicked() {}
 
