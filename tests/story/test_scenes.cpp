@@ -2,6 +2,8 @@
 // scene's length and hand-over, the save lock, the window shake, the game-over screen and a load that cuts
 // a scene short.
 #include "app/mainform.h"
+#include "commands/menuform.h"
+#include "field/sidemenu.h"
 #include "platform/cues.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
@@ -436,6 +438,21 @@ private slots:
         QVERIFY(!anyMark());
         QVERIFY(f.talkword3->isVisibleTo(&f)); // the last message stays under the screen
         QCOMPARE(g.ibentwait, i16(0));
+
+        // Saving here would overwrite a slot with a game that loads straight back into this screen: the
+        // save item is locked as under a scene, while load, help, about and end still act.
+        QCOMPARE(g.menulock[1], i16(1));
+        for (int item = 2; item <= 5; ++item)
+            QCOMPARE(g.menulock[item], i16(0));
+        bool slotMenuOpened = false;
+        test::whenModal([&slotMenuOpened] {
+            slotMenuOpened = menuform().loaded();
+            menuform().unload();
+        });
+        playedCues().clear();
+        f.sidemenu->msaveClick();
+        QVERIFY(!slotMenuOpened);
+        QVERIFY(playedCues().isEmpty());
 
         f.settimer(); // the about box's OK or the slot menu's cancel
         QVERIFY(!anyMovementTimerRuns(f));
