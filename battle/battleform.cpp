@@ -214,16 +214,16 @@ BattleForm::BattleForm()
         (*b)->hide();
     }
 
-    // A click anywhere on the window stands for Enter, also on its pictures and its message bar.
-    connect(Picture3, &Surface::clicked, this, [this] { formKeyDown(13); });
-    for (Surface* s : { Picture2, Picture4, Picture5 })
-        connect(s, &Surface::clicked, this, [this] { formKeyDown(13); });
-    for (Sprite* s : { godc, dbossc })
-        connect(s, &Sprite::clicked, this, [this] { formKeyDown(13); });
-    for (int i = 0; i < 50; ++i) {
-        connect(gheic[std::size_t(i)], &Sprite::clicked, this, [this] { formKeyDown(13); });
-        connect(dheic[std::size_t(i)], &Sprite::clicked, this, [this] { formKeyDown(13); });
-    }
+    // A click anywhere on the window stands for Enter, on every control of it: the strips and the message
+    // bar, the result's text, the balloons' text and tails, the icons, the god and the boss. (The balloons'
+    // boxes take no click; it reaches the window's own background.)
+    auto enter = [this] { formKeyDown(13); };
+    for (Surface* s : findChildren<Surface*>())
+        connect(s, &Surface::clicked, this, enter);
+    for (Sprite* s : findChildren<Sprite*>())
+        connect(s, &Sprite::clicked, this, enter);
+    for (Label* l : findChildren<Label*>())
+        connect(l, &Label::clicked, this, enter);
 }
 
 void BattleForm::paintEvent(QPaintEvent*)
