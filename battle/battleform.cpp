@@ -262,30 +262,17 @@ int BattleForm::talkset1(const QString& words, int tleft, int ttop)
     return 0;
 }
 
-namespace {
-// A balloon: the text, a box 5 pixels round it, and the tail hanging below the box's right end (the god's)
-// or its left end (the boss's).
-void showBalloon(RoundBox* box, Label* word, Sprite* tail, bool tailRight, const QString& words, int tleft, int ttop)
-{
-    word->setText(words);
-    word->move(tleft, ttop);
-    word->show();
-    box->setGeometryPx(tleft - 5, ttop - 5, word->width() + 10, word->height() + 10);
-    box->show();
-    tail->setPos(box->x() + (tailRight ? box->width() - 12 : 8), box->y() + box->height() - 1);
-    tail->show();
-}
-} // namespace
-
 int BattleForm::talkset2(const QString& words, int tleft, int ttop)
 {
-    showBalloon(talkbox, talkword, huki, true, words, tleft, ttop);
+    // The god's balloon, its tail below the box's right end.
+    placeBalloon(talkword, talkbox, huki, BalloonTail::BelowRight, words, tleft, ttop);
     return 0;
 }
 
 int BattleForm::talkset3(const QString& words, int tleft, int ttop)
 {
-    showBalloon(talkbox2, talkword2, huki2, false, words, tleft, ttop);
+    // The boss's balloon, its tail below the box's left end.
+    placeBalloon(talkword2, talkbox2, huki2, BalloonTail::BelowLeft, words, tleft, ttop);
     return 0;
 }
 

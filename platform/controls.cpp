@@ -148,6 +148,21 @@ void Sprite::setPicture(const QPixmap& p)
     update();
 }
 
+QRect Sprite::drawnRect() const
+{
+    if (m_picture.isNull())
+        return rect();
+    const QImage img = m_picture.toImage();
+    if (!img.hasAlphaChannel())
+        return QRect(QPoint(0, 0), img.size());
+    QRect drawn;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
 void Sprite::paintEvent(QPaintEvent*)
 {
     if (m_picture.isNull())
@@ -353,6 +368,62 @@ void RoundBox::paintEvent(QPaintEvent*)
     p.fillPath(path, m_fill);
     p.setPen(QPen(m_line, 1));
     p.drawPath(path);
+}
+
+// ---- Balloons
+
+namespace {
+// How far `r` must move to lie inside `area` (to its left or top edge when it is the larger).
+int shiftInto(int lo, int hi, int areaLo, int areaHi)
+{
+    if (lo < areaLo)
+        return areaLo - lo;
+    if (hi > areaHi)
+        return std::max(areaHi - hi, areaLo - lo);
+    return 0;
+}
+} // namespace
+
+void placeBalloon(Label* word, RoundBox* box, Sprite* tail, BalloonTail at, const QString& words, int tleft, int ttop)
+{
+    word->setText(words);
+    const QSize text = word->textSize();
+    QRect b(tleft - 5, ttop - 5, text.width() + 10, text.height() + 10);
+    const int bottom = b.top() + b.height() - 1;
+    QPoint t;
+    switch (at) {
+    case BalloonTail::BelowLeft: t = QPoint(b.left() + 8, bottom); break;
+    case BalloonTail::BelowRight: t = QPoint(b.left() + b.width() - 12, bottom); break;
+    case BalloonTail::LeftSide: t = QPoint(b.left() - 31, b.top() + b.height() - 12); break;
+    case BalloonTail::None: tail = nullptr; break;
+    }
+    const QRect area = word->parentWidget() ? word->parentWidget()->rect() : QRect();
+    const QRect drawn = tail ? tail->drawnRect() : QRect();
+    const QRect wedge = drawn.translated(t);
+    // What moves with the box: a side tail wholly, a tail below only up and down.
+    const QRect across = at == BalloonTail::LeftSide ? (b | wedge) : b;
+    const QRect upDown = tail ? (b | wedge) : b;
+    const QPoint d(area.isEmpty() ? 0 : shiftInto(across.left(), across.right(), area.left(), area.right()),
+                   area.isEmpty() ? 0 : shiftInto(upDown.top(), upDown.bottom(), area.top(), area.bottom()));
+    b.translate(d);
+    if (at == BalloonTail::LeftSide) {
+        t += d;
+    } else if (tail) {
+        t.ry() += d.y();
+        // Under the box: between its place below the left end and below the right end; then inside.
+        int lo = b.left() + 8, hi = std::max(lo, b.left() + b.width() - 12);
+        t.setX(std::clamp(t.x(), lo, hi));
+        if (!area.isEmpty())
+            t.rx() += shiftInto(t.x() + drawn.left(), t.x() + drawn.right(), area.left(), area.right());
+    }
+    word->move(tleft + d.x(), ttop + d.y());
+    word->show();
+    box->setGeometryPx(b.left(), b.top(), b.width(), b.height());
+    box->show();
+    if (tail) {
+        tail->setPos(t.x(), t.y());
+        tail->show();
+    }
 }
 
 // ---- AniButton

@@ -110,6 +110,8 @@ private slots:
     void lastVictoryBringsOutTheBoss();
     void gameOverWhileTheResultWaitsWins();
     void bossVictoryLeavesTheFieldStopped();
+    void balloonsStayWhole_data();
+    void balloonsStayWhole();
     void clickOnAnyControlStandsForEnter_data();
     void clickOnAnyControlStandsForEnter();
 
@@ -423,6 +425,53 @@ void BattleWindow::bossVictoryLeavesTheFieldStopped()
     QCOMPARE(int(g.dheilost), 0);
     QVERIFY(!f->mtimer[1]->enabled());
     QVERIFY(!f->dtimer[0]->enabled());
+}
+
+// Every HP balloon of every band, the god's and the boss's, stands whole inside the battle window: box, text
+// and the drawn part of the tail; one that would cross the edge moves in, its tail still under the box and
+// over its speaker's column, and one that fits stands exactly where its band puts it.
+void BattleWindow::balloonsStayWhole_data()
+{
+    QTest::addColumn<bool>("boss");
+    QTest::addColumn<int>("hp");
+    for (int hp : { 5, 15, 25, 35, 50, 70, 100, 200 }) {
+        QTest::addRow("god at %d %%", hp) << false << hp;
+        QTest::addRow("boss at %d %%", hp) << true << hp;
+    }
+}
+
+void BattleWindow::balloonsStayWhole()
+{
+    QFETCH(bool, boss);
+    QFETCH(int, hp);
+    contactField(1);
+    BattleForm& b = battleform().get();
+    int tleft = 16;
+    if (boss) {
+        b.talkset3(*combat::bossBalloon(hp, 100), 16, 152);
+    } else {
+        const combat::Balloon band = *combat::godBalloon(hp, 100);
+        tleft = band.x;
+        b.talkset2(band.text, band.x, 152);
+    }
+    Label* word = boss ? b.talkword2 : b.talkword;
+    RoundBox* box = boss ? b.talkbox2 : b.talkbox;
+    Sprite* tail = boss ? b.huki2 : b.huki;
+    const Sprite* speaker = boss ? b.dbossc : b.godc;
+    const QRect window = b.rect();
+    const QRect wedge = tail->drawnRect().translated(tail->pos());
+    QVERIFY2(window.contains(box->geometry()), qPrintable(word->text()));
+    QVERIFY(window.contains(wedge));
+    QVERIFY(box->geometry().contains(word->geometry()));
+    // The tail hangs from the box's bottom edge, under the box, above its speaker.
+    QCOMPARE(tail->y(), box->geometry().bottom());
+    QVERIFY(wedge.left() >= box->x() && wedge.left() <= box->geometry().right());
+    QVERIFY(wedge.left() < speaker->x() + speaker->width() + 16 && wedge.right() > speaker->x() - 16);
+    const bool fits = tleft - 5 + word->textSize().width() + 10 <= window.width();
+    if (fits)
+        QCOMPARE(box->pos(), QPoint(tleft - 5, 147));
+    else
+        QCOMPARE(box->geometry().right(), window.right()); // moved in by exactly the overflow
 }
 
 // While a result waits, a click anywhere on the battle window stands for Enter: on the result's own text,
