@@ -299,6 +299,9 @@ private slots:
         QVERIFY(openHelp());
         QVERIFY(v->isVisible());
         QVERIFY(v->closeButton()->isVisible());
+        // Below the text, at the window's right, where it covers none of the help.
+        QVERIFY(v->closeButton()->y() > v->browser()->geometry().bottom());
+        QVERIFY(v->closeButton()->geometry().right() > v->width() / 2);
         QTest::mouseClick(v->closeButton(), Qt::LeftButton);
         QVERIFY(v->isHidden());
     }
