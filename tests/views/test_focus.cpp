@@ -193,8 +193,13 @@ private slots:
                 // 回復薬 opens the purchase window, whose OK buys one potion and shows the shop again.
                 whenShown([] { return shopform().peek(); }, [&] {
                     whenShown([] { return buyform().peek(); }, [&] {
+                        // The shop is hidden now; its next showing is the one after the purchase.
+                        whenShown([] { return shopform().peek(); }, [] {
+                            // Leaving the shop reopens the god's command menu, closed here.
+                            whenShown([] { return menuform().peek(); }, [] { menuform().unload(); });
+                            shopform().get().Command3->click();
+                        });
                         inner = pressKeys(buyform().peek());
-                        whenShown([] { return shopform().peek(); }, [] { shopform().get().Command3->click(); });
                     });
                     got = pressKeys(shopform().peek());
                 });
