@@ -102,14 +102,6 @@ void MenuForm2::setpos()
     moveTw(b->leftTw() + b->widthTw() - widthTw(), b->topTw() + b->heightTw() - heightTw());
 }
 
-void MenuForm2::focusInEvent(QFocusEvent* e)
-{
-    // Shown again, the menu gives the focus back to the button that held it when it was hidden.
-    Form::focusInEvent(e);
-    if (m_focus && m_focus->isEnabled())
-        m_focus->setFocus();
-}
-
 MenuForm2::Command MenuForm2::takeCommand()
 {
     const Command c = m_command;
@@ -121,9 +113,9 @@ void MenuForm2::press(Command c, AniButton* button)
 {
     if (isHidden() || m_command != Command::None)
         return;
+    // Shown again, the menu gives the keys back to this button.
     m_focus = c == Command::Special ? (Command3->isEnabled() ? Command3 : Command1) : button;
-    if (m_focus)
-        m_focus->setFocus();
+    m_focus->setFocus();
     playCue(QStringLiteral("\\sound\\click.wav"));
     m_command = c;
     hideForm();
@@ -222,16 +214,16 @@ BattleForm::BattleForm()
         (*b)->hide();
     }
 
-    // A click anywhere on the window stands for Enter, also on its pictures and its message bar.
-    connect(Picture3, &Surface::clicked, this, [this] { formKeyDown(13); });
-    for (Surface* s : { Picture2, Picture4, Picture5 })
-        connect(s, &Surface::clicked, this, [this] { formKeyDown(13); });
-    for (Sprite* s : { godc, dbossc })
-        connect(s, &Sprite::clicked, this, [this] { formKeyDown(13); });
-    for (int i = 0; i < 50; ++i) {
-        connect(gheic[std::size_t(i)], &Sprite::clicked, this, [this] { formKeyDown(13); });
-        connect(dheic[std::size_t(i)], &Sprite::clicked, this, [this] { formKeyDown(13); });
-    }
+    // A click anywhere on the window stands for Enter, on every control of it: the strips and the message
+    // bar, the result's text, the balloons' text and tails, the icons, the god and the boss. (The balloons'
+    // boxes take no click; it reaches the window's own background.)
+    auto enter = [this] { formKeyDown(13); };
+    for (Surface* s : findChildren<Surface*>())
+        connect(s, &Surface::clicked, this, enter);
+    for (Sprite* s : findChildren<Sprite*>())
+        connect(s, &Sprite::clicked, this, enter);
+    for (Label* l : findChildren<Label*>())
+        connect(l, &Label::clicked, this, enter);
 }
 
 void BattleForm::paintEvent(QPaintEvent*)
@@ -270,30 +262,17 @@ int BattleForm::talkset1(const QString& words, int tleft, int ttop)
     return 0;
 }
 
-namespace {
-// A balloon: the text, a box 5 pixels round it, and the tail hanging below the box's right end (the god's)
-// or its left end (the boss's).
-void showBalloon(RoundBox* box, Label* word, Sprite* tail, bool tailRight, const QString& words, int tleft, int ttop)
-{
-    word->setText(words);
-    word->move(tleft, ttop);
-    word->show();
-    box->setGeometryPx(tleft - 5, ttop - 5, word->width() + 10, word->height() + 10);
-    box->show();
-    tail->setPos(box->x() + (tailRight ? box->width() - 12 : 8), box->y() + box->height() - 1);
-    tail->show();
-}
-} // namespace
-
 int BattleForm::talkset2(const QString& words, int tleft, int ttop)
 {
-    showBalloon(talkbox, talkword, huki, true, words, tleft, ttop);
+    // The god's balloon, its tail below the box's right end.
+    placeBalloon(talkword, talkbox, huki, BalloonTail::BelowRight, words, tleft, ttop);
     return 0;
 }
 
 int BattleForm::talkset3(const QString& words, int tleft, int ttop)
 {
-    showBalloon(talkbox2, talkword2, huki2, false, words, tleft, ttop);
+    // The boss's balloon, its tail below the box's left end.
+    placeBalloon(talkword2, talkbox2, huki2, BalloonTail::BelowLeft, words, tleft, ttop);
     return 0;
 }
 
@@ -479,8 +458,9 @@ void BattleForm::runTurns()
         if (!self)
             return;
         if (m_bresult != 0) {
+            // The result waits for Enter on this window.
             activateWindow();
-            setFocus();
+            giveFocus();
             return;
         }
     }

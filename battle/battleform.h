@@ -32,7 +32,7 @@ public:
     AniButton* Command5 = nullptr; // 退却
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
+    QWidget* namedFocus() const override { return m_focus; }
 
 private:
     void press(Command c, AniButton* button);

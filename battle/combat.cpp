@@ -269,6 +269,13 @@ void sub(i16& v, int d)
     v = sat16((long long)v - d);
 }
 
+// A god's troop loses soldiers; it is wiped out at 0, never fewer (a troop below 0 would make every later
+// loss bigger and could never be refilled).
+void loseSoldiers(i16& troop, int lost)
+{
+    troop = sat16(std::max(0LL, (long long)troop - lost));
+}
+
 // A demon troop below 100 is beaten; against the boss its fall starts the duel instead of ending the battle.
 void troopFalls(GameState& g, int m, bool bossBattle, Exchange& e)
 {
@@ -320,7 +327,7 @@ Exchange resolveTroopAttack(GameState& g, bool bossBattle)
     g.gdefpower = c.gdefpower;
     g.ddefpower = c.ddefpower;
     g.gdamage = e.gdamage = c.gdamage;
-    sub(g.ghei[k], c.gdamage);
+    loseSoldiers(g.ghei[k], c.gdamage);
     hitTroop(g, m, bossBattle, e, c.ddamage);
     return e;
 }
@@ -383,7 +390,7 @@ Exchange resolvePotion(GameState& g)
         const ArmedReply r = troopReplyArmed(g.ghdef[k], g.ghei[k], g.gdef[k], g.dhstr[m], g.dhei[m]);
         g.gdefpower = r.gdefpower;
         g.gdamage = e.gdamage = r.gdamage;
-        sub(g.ghei[k], r.gdamage);
+        loseSoldiers(g.ghei[k], r.gdamage);
     }
     return e;
 }

@@ -48,7 +48,7 @@ struct ArmedReply {
     i16 gdefpower = 0;
     i16 gdamage = 0; // soldiers the god's troop loses
 };
-// A troop's reply after a potion to a god with soldiers (also a troop below 0). Draws: a, w.
+// A troop's reply after a potion to a god with soldiers. Draws: a, w.
 ArmedReply troopReplyArmed(int ghdef, int ghei, int gdef, int dhstr, int dhei);
 
 struct Respawn {

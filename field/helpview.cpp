@@ -1,11 +1,14 @@
 #include "field/helpview.h"
 
 #include "app/mainform.h"
+#include "platform/controls.h"
 #include "platform/program.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -34,11 +37,30 @@ HelpView::HelpView()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    // Its own way to close, also where no window manager draws a frame: a close button and Esc.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(8, 6, 8, 8);
+    row->addStretch(1);
+    m_close = new AniButton(this, 0, 0, 85, 25, QStringLiteral("閉じる"));
+    m_close->setFixedSize(85, 25);
+    row->addWidget(m_close);
+    layout->addLayout(row);
+    connect(m_close, &AniButton::pressed, this, &QWidget::hide);
     // The help is a document to read, nothing more: no link leads anywhere.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
     m_browser->document()->setDefaultFont(gothicFont(10.5));
     m_browser->document()->setDocumentMargin(12);
+}
+
+void HelpView::keyPressEvent(QKeyEvent* e)
+{
+    // Esc closes the help wherever the keys are in it (the text passes the key on).
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool HelpView::showFile(const QString& path)
@@ -79,12 +101,36 @@ void HelpView::placeBesideTheGame()
     const MainForm* m = mainformIfLoaded();
     if (!m || isVisible())
         return;
-    const QRect game = m->frameGeometry();
     const QRect area = this->screen() ? this->screen()->availableGeometry() : QRect(QPoint(0, 0), screenSizePx());
-    int x = game.right() + 8;
-    if (x + width() > area.right())
-        x = std::max(area.left(), game.left() - 8 - width());
-    move(x, std::max(area.top(), game.top()));
+    // The frame the window manager adds, known once the window has been shown.
+    const QSize frame = frameGeometry().size() - size();
+    const QRect place = helpPlacement(m->frameGeometry(), area, QSize(480, 540) + frame);
+    resize(place.size() - frame);
+    move(place.topLeft());
+}
+
+QRect helpPlacement(const QRect& game, const QRect& screen, QSize size)
+{
+    constexpr int kGap = 8;
+    // The field view with its border strips takes the main window's first 339 pixels; the side panel follows.
+    constexpr int kFieldViewWidth = 339;
+    // Narrower than this the help is no longer comfortable to read.
+    constexpr int kNarrowest = 360;
+    const int top = std::clamp(game.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    const int rightRoom = screen.right() - game.right() - kGap;
+    const int leftRoom = game.left() - kGap - screen.left();
+    const bool right = rightRoom >= size.width(), left = leftRoom >= size.width();
+    // Beside the game where it fits, on the side with more room when both do.
+    if (right && (!left || rightRoom >= leftRoom))
+        return QRect(QPoint(game.right() + 1 + kGap, top), size);
+    if (left)
+        return QRect(QPoint(game.left() - kGap - size.width(), top), size);
+    // Over the game: flush with the screen's right edge, over the side panel, and narrowed (as far as it
+    // stays readable) so that it leaves the field view free.
+    const int besideField = screen.right() + 1 - (game.left() + kFieldViewWidth);
+    size.setWidth(std::clamp(besideField, std::min(kNarrowest, size.width()), size.width()));
+    size.setWidth(std::min(size.width(), screen.width()));
+    return QRect(QPoint(screen.right() + 1 - size.width(), top), size);
 }
 
 QString helpFilePath()

@@ -9,6 +9,8 @@ class QTextBrowser;
 
 namespace tvr {
 
+class AniButton;
+
 class HelpView : public QWidget {
     Q_OBJECT
 public:
@@ -16,11 +18,21 @@ public:
     // Reads the file again and shows it.
     bool showFile(const QString& path);
     QTextBrowser* browser() const { return m_browser; }
+    AniButton* closeButton() const { return m_close; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void placeBesideTheGame();
     QTextBrowser* m_browser;
+    AniButton* m_close = nullptr;
 };
+
+// Where the help window of `size` (frame included) opens on `screen` beside the main window `game`, so
+// that it hides as little of the game as it can: beside it where it fits (on the side with more room when
+// both sides do), else over the side panel rather than the field view, narrowed to keep the view free.
+QRect helpPlacement(const QRect& game, const QRect& screen, QSize size);
 
 // The help file's path when a file of exactly that name (letter case included) lies in the program
 // folder; empty otherwise.

@@ -13,6 +13,16 @@
 
 namespace tvr {
 
+namespace {
+// A double click arrives as press, release, double click, release. The first press and release are the
+// click; the double-click event is not a second one (Qt would pass it on as another press), so every
+// control takes it and does nothing.
+void swallowDoubleClick(QMouseEvent* e)
+{
+    e->accept();
+}
+} // namespace
+
 void blit(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, RasterOp op)
 {
     if (dst.isNull() || src.isNull())
@@ -96,6 +106,11 @@ void Surface::paintEvent(QPaintEvent* e)
     p.drawImage(r.topLeft(), m_image, r);
 }
 
+void Surface::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
+}
+
 void Surface::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -133,6 +148,21 @@ void Sprite::setPicture(const QPixmap& p)
     update();
 }
 
+QRect Sprite::drawnRect() const
+{
+    if (m_picture.isNull())
+        return rect();
+    const QImage img = m_picture.toImage();
+    if (!img.hasAlphaChannel())
+        return QRect(QPoint(0, 0), img.size());
+    QRect drawn;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
 void Sprite::paintEvent(QPaintEvent*)
 {
     if (m_picture.isNull())
@@ -142,6 +172,11 @@ void Sprite::paintEvent(QPaintEvent*)
         p.drawPixmap(rect(), m_picture);
     else
         p.drawPixmap(0, 0, m_picture);
+}
+
+void Sprite::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
 }
 
 void Sprite::mousePressEvent(QMouseEvent* e)
@@ -256,6 +291,11 @@ void Label::paintEvent(QPaintEvent*)
     }
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
+}
+
 void Label::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -291,6 +331,11 @@ void Frame::paintEvent(QPaintEvent*)
     p.drawText(QRect(9, 0, tw + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, m_caption);
 }
 
+void Frame::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
+}
+
 void Frame::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -323,6 +368,62 @@ void RoundBox::paintEvent(QPaintEvent*)
     p.fillPath(path, m_fill);
     p.setPen(QPen(m_line, 1));
     p.drawPath(path);
+}
+
+// ---- Balloons
+
+namespace {
+// How far `r` must move to lie inside `area` (to its left or top edge when it is the larger).
+int shiftInto(int lo, int hi, int areaLo, int areaHi)
+{
+    if (lo < areaLo)
+        return areaLo - lo;
+    if (hi > areaHi)
+        return std::max(areaHi - hi, areaLo - lo);
+    return 0;
+}
+} // namespace
+
+void placeBalloon(Label* word, RoundBox* box, Sprite* tail, BalloonTail at, const QString& words, int tleft, int ttop)
+{
+    word->setText(words);
+    const QSize text = word->textSize();
+    QRect b(tleft - 5, ttop - 5, text.width() + 10, text.height() + 10);
+    const int bottom = b.top() + b.height() - 1;
+    QPoint t;
+    switch (at) {
+    case BalloonTail::BelowLeft: t = QPoint(b.left() + 8, bottom); break;
+    case BalloonTail::BelowRight: t = QPoint(b.left() + b.width() - 12, bottom); break;
+    case BalloonTail::LeftSide: t = QPoint(b.left() - 31, b.top() + b.height() - 12); break;
+    case BalloonTail::None: tail = nullptr; break;
+    }
+    const QRect area = word->parentWidget() ? word->parentWidget()->rect() : QRect();
+    const QRect drawn = tail ? tail->drawnRect() : QRect();
+    const QRect wedge = drawn.translated(t);
+    // What moves with the box: a side tail wholly, a tail below only up and down.
+    const QRect across = at == BalloonTail::LeftSide ? (b | wedge) : b;
+    const QRect upDown = tail ? (b | wedge) : b;
+    const QPoint d(area.isEmpty() ? 0 : shiftInto(across.left(), across.right(), area.left(), area.right()),
+                   area.isEmpty() ? 0 : shiftInto(upDown.top(), upDown.bottom(), area.top(), area.bottom()));
+    b.translate(d);
+    if (at == BalloonTail::LeftSide) {
+        t += d;
+    } else if (tail) {
+        t.ry() += d.y();
+        // Under the box: between its place below the left end and below the right end; then inside.
+        int lo = b.left() + 8, hi = std::max(lo, b.left() + b.width() - 12);
+        t.setX(std::clamp(t.x(), lo, hi));
+        if (!area.isEmpty())
+            t.rx() += shiftInto(t.x() + drawn.left(), t.x() + drawn.right(), area.left(), area.right());
+    }
+    word->move(tleft + d.x(), ttop + d.y());
+    word->show();
+    box->setGeometryPx(b.left(), b.top(), b.width(), b.height());
+    box->show();
+    if (tail) {
+        tail->setPos(t.x(), t.y());
+        tail->show();
+    }
 }
 
 // ---- AniButton
@@ -388,6 +489,11 @@ void AniButton::paintEvent(QPaintEvent*)
     }
     p.setPen(on ? QColor(250, 246, 230) : QColor(140, 140, 140));
     p.drawText(tr, Qt::AlignCenter, m_caption);
+}
+
+void AniButton::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    swallowDoubleClick(e);
 }
 
 void AniButton::mousePressEvent(QMouseEvent* e)

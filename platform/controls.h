@@ -52,6 +52,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
@@ -82,6 +83,8 @@ public:
 
     // For tests and forwarders: acts as a click on the sprite.
     void click() { emit clicked(); }
+    // The part of the control its picture draws (its opaque pixels), in the control's own coordinates.
+    QRect drawnRect() const;
 
 signals:
     void clicked();
@@ -91,6 +94,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -129,6 +133,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QStringList lines() const;
@@ -152,6 +157,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QString m_caption;
@@ -174,6 +180,14 @@ private:
     QColor m_line = Qt::black;
 };
 
+// A speech balloon: its text at (tleft, ttop), a box 5 pixels round the text and a tail below the box's
+// left end (Left + 8), below its right end (Right - 12) or at its left side (Left - 31, Bottom - 12), or
+// none. Where the balloon would cross the edge of the control it stands on, the box and the text move in by
+// the overflow; a tail below the box keeps pointing at its speaker, moving only as far as it must to stay
+// under the box and inside, and a side tail moves with the box.
+enum class BalloonTail { None, BelowLeft, BelowRight, LeftSide };
+void placeBalloon(Label* word, RoundBox* box, Sprite* tail, BalloonTail at, const QString& words, int tleft, int ttop);
+
 // The animated picture button of every command window: a face with a caption that sinks while pressed,
 // greys out when disabled, and raises its press event on release over it, or on Enter / Space with focus.
 class AniButton : public QWidget {
@@ -195,6 +209,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -89,17 +90,22 @@ void Form::showModal()
 {
     if (programEnding())
         return;
+    QPointer<QWidget> before = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
-    setFocus();
+    giveFocus();
     QEventLoop loop;
     m_loops.push_back(&loop);
     QPointer<Form> guard(this);
     loop.exec();
     if (guard)
         m_loops.erase(std::remove(m_loops.begin(), m_loops.end(), &loop), m_loops.end());
+    // The keys go back to the window that had them, unless another window has taken them meanwhile.
+    QWidget* now = QApplication::activeWindow();
+    if (before && before->isVisible() && (!now || !now->isVisible() || now == this))
+        before->activateWindow();
 }
 
 void Form::showModeless()
@@ -108,6 +114,58 @@ void Form::showModeless()
         return;
     show();
     raise();
+    activateWindow();
+    giveFocus();
+}
+
+QWidget* Form::focusTarget()
+{
+    auto takesKeys = [this](QWidget* w) {
+        return w && w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) && rect().intersects(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
+    };
+    // The control the window names (the battle menu's button after a command), or else the one it gave the
+    // focus last (the title screen's new-game button, a hidden window's last button), while it can take keys.
+    if (QWidget* named = namedFocus(); takesKeys(named))
+        return named;
+    if (QWidget* last = focusWidget(); takesKeys(last))
+        return last;
+    // Otherwise the first control in reading order: top to bottom, then left to right.
+    QWidget* first = nullptr;
+    QPoint firstAt;
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* w : controls) {
+        if (!takesKeys(w))
+            continue;
+        const QPoint at = w->mapTo(this, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = w;
+            firstAt = at;
+        }
+    }
+    return first ? first : this;
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The window system activates a window some time after it is shown, and on the way the toolkit may put
+    // the focus on a control of another (hidden) window: once active, the keys go to this window's own.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now->window() != this || !now->isVisible() || !now->isEnabled())
+            giveFocus();
+    }
+}
+
+void Form::giveFocus()
+{
+    // A window shown again may get back the window system's focus that it never lost for the toolkit's
+    // window layer (the offscreen platform keeps it over a hiding); the widgets must hear of it too.
+    if (isVisible() && QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
+    // Set after the window is shown and activated: a focus set before would be taken back by the showing.
+    focusTarget()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form::hideForm()
@@ -146,6 +204,11 @@ void Form::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         formClicked();
     QWidget::mousePressEvent(e);
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
 }
 
 int Form::keyCodeOf(int qtKey)

@@ -30,9 +30,14 @@ public:
     void setTopTw(double topTw) { moveTw(m_leftTw, topTw); }
 
     // Shows the window and waits in a loop of its own until it is hidden or unloaded. Several showings of
-    // different windows nest; other windows take no input meanwhile.
+    // different windows nest; other windows take no input meanwhile. Both showings activate the window and
+    // give the keys to its focusTarget().
     void showModal();
     void showModeless();
+    // The control that takes the keys when the window is shown: the one the window names or else focused
+    // last, while it is shown and enabled; else the first enabled control in reading order; else the window.
+    QWidget* focusTarget();
+    void giveFocus();
     // Hides the window; a modal showing of it returns.
     void hideForm();
     bool isShownModally() const { return !m_loops.empty(); }
@@ -51,9 +56,14 @@ public:
     static int keyCodeOf(int qtKey);
 
 protected:
+    // The control that must have the keys at the next showing, if the window names one.
+    virtual QWidget* namedFocus() const { return nullptr; }
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // A double click on the background is the one click its press made already.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     // A click on the window's own background (not on a control).
     virtual void formClicked() {}
 

@@ -78,31 +78,13 @@ void SceneEngine::talkset1(const QString& words, int tleft, int ttop)
 void SceneEngine::balloon(Label* word, RoundBox* box, Sprite* tail, const QString& words, int tleft, int ttop,
                           int hukip)
 {
-    word->setText(words);
-    word->move(tleft, ttop);
-    word->show();
-    const QSize text = word->textSize();
-    const int boxLeft = tleft - 5;
-    const int boxTop = ttop - 5;
-    const int boxWidth = text.width() + 10;
-    const int boxHeight = text.height() + 10;
-    box->setGeometryPx(boxLeft, boxTop, boxWidth, boxHeight);
-    box->show();
+    // Tail 1 below the box's left end, 2 below its right end, 3 the side tail at its left; a tail this call
+    // does not use keeps its state.
     switch (hukip) {
-    case 1:
-        tail->setPos(boxLeft + 8, boxTop + boxHeight - 1);
-        tail->show();
-        break;
-    case 2:
-        tail->setPos(boxLeft + boxWidth - 12, boxTop + boxHeight - 1);
-        tail->show();
-        break;
-    case 3:
-        m_f.huki3->setPos(boxLeft - 31, boxTop + boxHeight - 12);
-        m_f.huki3->show();
-        break;
-    default:
-        break;
+    case 1: placeBalloon(word, box, tail, BalloonTail::BelowLeft, words, tleft, ttop); break;
+    case 2: placeBalloon(word, box, tail, BalloonTail::BelowRight, words, tleft, ttop); break;
+    case 3: placeBalloon(word, box, m_f.huki3, BalloonTail::LeftSide, words, tleft, ttop); break;
+    default: placeBalloon(word, box, nullptr, BalloonTail::None, words, tleft, ttop); break;
     }
 }
 

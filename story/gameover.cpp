@@ -20,6 +20,9 @@ void SceneEngine::gameover(int kind)
     playCue(QStringLiteral("\\sound\\lost2.wav"));
     loadBackdrop(m_f, QStringLiteral("\\map\\black.bmp"), Qt::black);
     m_f.ibentmap->show();
+    // A game saved here would load straight back into this screen over the player's earlier save; load,
+    // help, about and end stay as they are, and a load frees the save item again.
+    lockSave(m_f);
 }
 
 } // namespace tvr

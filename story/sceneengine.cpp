@@ -25,13 +25,13 @@ void freezeField(MainForm& f)
     clearPauseMarks();
 }
 
+} // namespace
+
 void lockSave(MainForm& f)
 {
     state().menulock[1] = 1;
     f.setSideFace(1, 3);
 }
-
-} // namespace
 
 void clearPauseMarks()
 {

@@ -97,6 +97,8 @@ private:
 // reported by the loader and leaves a plain ground of the stand-in colour), and every pause mark cleared.
 void loadBackdrop(MainForm& f, const QString& file, const QColor& standIn);
 void clearPauseMarks();
+// Locks the side menu's save item (the scenes and the game-over screen); the rebuild of a stage frees it.
+void lockSave(MainForm& f);
 
 StepEnd prologueStep(SceneKit& k, int step);
 StepEnd stage2Step(SceneKit& k, int step);

@@ -13,6 +13,7 @@ Q_DECLARE_METATYPE(std::deque<double>)
 
 namespace {
 std::deque<double> draws(std::initializer_list<double> l) { return std::deque<double>(l); }
+std::deque<double> halves(int n) { return std::deque<double>(std::size_t(n), 0.5); }
 
 // God 1 against demon unit 0 with the game's troop values, everything else at the program-start zeros.
 GameState& battleState(int ghei, int dhei)
@@ -42,7 +43,7 @@ private slots:
 
     void troopClashes_data();
     void troopClashes();
-    void negativeTroopStopsAtTheEdge();
+    void troopNeverFallsBelowZero();
     void troopAttackEndsOrStartsTheDuel_data();
     void troopAttackEndsOrStartsTheDuel();
     void godAttack_data();
@@ -95,19 +96,21 @@ void BattleRules::troopClashes()
     QTEST(int(c.gdamage), "gdamage");
 }
 
-// A god's troop driven below 0 makes every later loss bigger; the numbers stop at the 16-bit edge instead
-// of wrapping round into a huge troop.
-void BattleRules::negativeTroopStopsAtTheEdge()
+// A small troop against a large one is wiped out at 0, not driven below it: three troop attacks of 1669
+// soldiers against 3000 leave 0 each time (not -4656 and then the 16-bit floor), and a troop of 0 still
+// clashes, inflicting the fallback loss of k1 x 50.
+void BattleRules::troopNeverFallsBelowZero()
 {
-    GameState& g = battleState(150, 3000);
-    test::ScriptedDraws d(draws({ .5, .5, .5, .5, .5, .5, .5, .5 }));
-    resolveTroopAttack(g, false);
-    QCOMPARE(int(g.ghei[1]), 150 - 405 * 25);
-    const Exchange e = resolveTroopAttack(g, false);
+    GameState& g = battleState(1669, 3000);
+    test::ScriptedDraws d(halves(12));
+    for (int dhei : { 2850, 2700, 2550 }) {
+        const Exchange e = resolveTroopAttack(g, false);
+        QVERIFY(e.gdamage > 0);
+        QCOMPARE(int(g.ghei[1]), 0);
+        QCOMPARE(int(g.dhei[0]), dhei);
+    }
     QCOMPARE(d.mismatch(), QString());
-    QCOMPARE(int(g.gdefpower), -998); // -997.5 to the even neighbour
-    QCOMPARE(int(e.gdamage), 32767);
-    QCOMPARE(int(g.ghei[1]), -32768);
+    QCOMPARE(int(g.gdefpower), 0);
 }
 
 void BattleRules::troopAttackEndsOrStartsTheDuel_data()
@@ -243,8 +246,8 @@ void BattleRules::potion_data()
     QTest::addColumn<int>("gheiAfter");
     // 140 is capped to 120; the troop's reply: gdefpower 310, 5 x (420 - (186 + 20)) = 1070 soldiers.
     QTest::newRow("armed reply") << 90 << 3000 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Armed) << 1070 << 120 << 1930;
-    // A troop below 0 is answered as a troop, not as a god alone: gdefpower round(-5 + 10) = 5.
-    QTest::newRow("armed reply, troop below 0") << 90 << -50 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Armed) << 1985 << 120 << -2035;
+    // gdefpower 50 + 10, 5 x (420 - (36 + 20)) = 1820 soldiers: the troop of 500 is wiped out at 0.
+    QTest::newRow("armed reply wipes the troop out") << 90 << 500 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Armed) << 1820 << 120 << 0;
     QTest::newRow("bare reply 105 - 100") << 90 << 0 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Bare) << 5 << 115 << 0;
     QTest::newRow("bare reply below 0 falls back") << 90 << 0 << 150 << 0 << draws({ .5, .5 }) << int(Reply::Bare) << 10 << 110 << 0;
     QTest::newRow("boss reply of 0") << 90 << 3000 << 150 << 1 << draws({ 0 }) << int(Reply::Boss) << 0 << 120 << 3000;

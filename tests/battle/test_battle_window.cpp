@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 using namespace tvr;
 
 namespace {
@@ -108,6 +110,10 @@ private slots:
     void lastVictoryBringsOutTheBoss();
     void gameOverWhileTheResultWaitsWins();
     void bossVictoryLeavesTheFieldStopped();
+    void balloonsStayWhole_data();
+    void balloonsStayWhole();
+    void clickOnAnyControlStandsForEnter_data();
+    void clickOnAnyControlStandsForEnter();
 
 private:
     std::unique_ptr<test::Environment> m_env;
@@ -419,6 +425,94 @@ void BattleWindow::bossVictoryLeavesTheFieldStopped()
     QCOMPARE(int(g.dheilost), 0);
     QVERIFY(!f->mtimer[1]->enabled());
     QVERIFY(!f->dtimer[0]->enabled());
+}
+
+// Every HP balloon of every band, the god's and the boss's, stands whole inside the battle window: box, text
+// and the drawn part of the tail; one that would cross the edge moves in, its tail still under the box and
+// over its speaker's column, and one that fits stands exactly where its band puts it.
+void BattleWindow::balloonsStayWhole_data()
+{
+    QTest::addColumn<bool>("boss");
+    QTest::addColumn<int>("hp");
+    for (int hp : { 5, 15, 25, 35, 50, 70, 100, 200 }) {
+        QTest::addRow("god at %d %%", hp) << false << hp;
+        QTest::addRow("boss at %d %%", hp) << true << hp;
+    }
+}
+
+void BattleWindow::balloonsStayWhole()
+{
+    QFETCH(bool, boss);
+    QFETCH(int, hp);
+    contactField(1);
+    BattleForm& b = battleform().get();
+    int tleft = 16;
+    if (boss) {
+        b.talkset3(*combat::bossBalloon(hp, 100), 16, 152);
+    } else {
+        const combat::Balloon band = *combat::godBalloon(hp, 100);
+        tleft = band.x;
+        b.talkset2(band.text, band.x, 152);
+    }
+    Label* word = boss ? b.talkword2 : b.talkword;
+    RoundBox* box = boss ? b.talkbox2 : b.talkbox;
+    Sprite* tail = boss ? b.huki2 : b.huki;
+    const Sprite* speaker = boss ? b.dbossc : b.godc;
+    const QRect window = b.rect();
+    const QRect wedge = tail->drawnRect().translated(tail->pos());
+    QVERIFY2(window.contains(box->geometry()), qPrintable(word->text()));
+    QVERIFY(window.contains(wedge));
+    QVERIFY(box->geometry().contains(word->geometry()));
+    // The tail hangs from the box's bottom edge, under the box, above its speaker.
+    QCOMPARE(tail->y(), box->geometry().bottom());
+    QVERIFY(wedge.left() >= box->x() && wedge.left() <= box->geometry().right());
+    QVERIFY(wedge.left() < speaker->x() + speaker->width() + 16 && wedge.right() > speaker->x() - 16);
+    const bool fits = tleft - 5 + word->textSize().width() + 10 <= window.width();
+    if (fits)
+        QCOMPARE(box->pos(), QPoint(tleft - 5, 147));
+    else
+        QCOMPARE(box->geometry().right(), window.right()); // moved in by exactly the overflow
+}
+
+// While a result waits, a click anywhere on the battle window stands for Enter: on the result's own text,
+// on the balloons' text, box and tail, as on the strips, the icons and the god.
+void BattleWindow::clickOnAnyControlStandsForEnter_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* c : { "talkword1", "talkword", "talkbox", "huki", "talkword2", "talkbox2", "huki2", "Picture3",
+                           "Picture2", "godc", "gheic" })
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void BattleWindow::clickOnAnyControlStandsForEnter()
+{
+    QFETCH(QString, control);
+    contactField(1);
+    GameState& g = state();
+    g.ghei[1] = 5000;
+    g.dhei[0] = 2500;
+    g.daccount = 5;
+    // The troop attack (4 draws) wins; the click's Enter sends the unit out again (4 draws).
+    test::ScriptedDraws d(halves(8));
+    MenuScript menu({ QStringLiteral("Command3") });
+    battleform().get().setchara(1, 0, 1);
+    BattleForm* b = battleform().peek();
+    QCOMPARE(b->bresult(), 1);
+    b->talkset2(QStringLiteral("元気だよ"), 462, 152);
+    b->talkset3(QStringLiteral("かなり元気"), 16, 152);
+    const std::map<QString, QWidget*> controls { { "talkword1", b->talkword1 }, { "talkword", b->talkword },
+        { "talkbox", b->talkbox }, { "huki", b->huki }, { "talkword2", b->talkword2 }, { "talkbox2", b->talkbox2 },
+        { "huki2", b->huki2 }, { "Picture3", b->Picture3 }, { "Picture2", b->Picture2 }, { "godc", b->godc },
+        { "gheic", b->gheic[49] } };
+    QWidget* w = controls.at(control);
+    QVERIFY(w->isVisible());
+    // Where the control shows: its middle, or for a box the part of it its text does not cover.
+    const QPoint at = (control == QLatin1String("talkbox") || control == QLatin1String("talkbox2")) ? QPoint(2, w->height() / 2)
+                                                                                                      : w->rect().center();
+    QCOMPARE(b->childAt(w->mapTo(b, at)), w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QVERIFY(!battleWindowOpen());
+    QCOMPARE(d.mismatch(), QString());
 }
 
 QTEST_MAIN(BattleWindow)

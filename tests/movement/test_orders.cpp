@@ -221,6 +221,54 @@ private slots:
         QCOMPARE(QPoint(g.endx[1], g.endy[1]), end);
     }
 
+    // A double click arrives as press, release, double click, release: in destination mode it names the
+    // destination once, and the second half neither opens the god's or the castle's menu nor pauses again.
+    void doubleClickIsOneClick_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("end");
+        QTest::newRow("a god") << "god" << QPoint(320, 320);
+        QTest::newRow("the gods' castle") << "gcastle" << QPoint(192, 32);
+        QTest::newRow("a map cell") << "map" << QPoint(64, 320);
+        QTest::newRow("a town") << "town" << QPoint(416, 832);
+    }
+    void doubleClickIsOneClick()
+    {
+        QFETCH(QString, target);
+        QFETCH(QPoint, end);
+        freshField();
+        GameState& g = state();
+        f->god2[2]->setPos(320, 320);
+        f->god2[2]->show();
+        f->dtimer[0]->start();
+        f->stoptimer();
+        g.endwait = 1;
+        g.movechara = 1;
+        bool menuOpened = false;
+        test::whenModal([&menuOpened] {
+            menuOpened = menuform().loaded();
+            menuform().unload();
+        });
+        QWidget* w = target == QLatin1String("god") ? static_cast<QWidget*>(f->god2[2])
+            : target == QLatin1String("gcastle")    ? static_cast<QWidget*>(f->gcastle)
+            : target == QLatin1String("town")       ? static_cast<QWidget*>(f->town[4])
+                                                    : static_cast<QWidget*>(f->map);
+        const QPoint at = target == QLatin1String("map") ? QPoint(70, 330) : QPoint(5, 5);
+        playedCues().clear();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dbl);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(1);
+        QVERIFY(!menuOpened);
+        QVERIFY(!menuform().loaded());
+        QCOMPARE(playedCues(), QStringList { QStringLiteral("ok") });
+        QCOMPARE(QPoint(g.endx[1], g.endy[1]), end);
+        QVERIFY(f->mtimer[1]->enabled());
+        QVERIFY(f->dtimer[0]->enabled()); // the field runs, not paused again
+    }
+
     // In normal mode only the gods and the gods' castle answer; everything else plays no sound and changes
     // nothing. While a battle window stands, nothing on the map answers at all.
     void clicksThatDoNothing_data()

@@ -5,6 +5,7 @@
 #include "commands/aboutform.h"
 #include "commands/menuform.h"
 #include "field/helpview.h"
+#include "platform/controls.h"
 #include "platform/cues.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTextBrowser>
+#include <QScreen>
 #include <QtTest>
 
 using namespace tvr;
@@ -254,6 +256,54 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("**")));
         QVERIFY(!v->browser()->openLinks());
         v->hide();
+    }
+
+    // The help window hides as little of the game as it can: beside it where it fits, else over the side
+    // panel, leaving the field view (the main window's first 339 pixels) free as far as it stays readable.
+    void helpPlacement_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("game");
+        QTest::addColumn<QRect>("help");
+        // Centred at 1024 x 768 the game leaves 244 pixels each side: over the side panel, 441 wide.
+        QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << QPoint(244, 179) << QRect(583, 179, 441, 540);
+        QTest::newRow("1920 x 1080, centred: beside, right") << QRect(0, 0, 1920, 1080) << QPoint(692, 335) << QRect(1236, 335, 480, 540);
+        QTest::newRow("game at the right edge: beside, left") << QRect(0, 0, 1280, 1024) << QPoint(744, 100) << QRect(256, 100, 480, 540);
+        // 800 x 600: 360 is the narrowest; it reaches 31 pixels into the view, and moves up to fit.
+        QTest::newRow("800 x 600, centred") << QRect(0, 0, 800, 600) << QPoint(132, 95) << QRect(440, 60, 360, 540);
+    }
+    void helpPlacement()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, game);
+        QFETCH(QRect, help);
+        QCOMPARE(tvr::helpPlacement(QRect(game, QSize(536, 410)), screen, QSize(480, 540)), help);
+    }
+
+    // Opened from the side menu it stands where the placement says, and Esc or its own close button
+    // closes it, with or without a window manager's frame.
+    void helpClosesOnEscAndItsButton()
+    {
+        MainForm* f = test::freshMainForm();
+        f->setpos();
+        f->showModeless();
+        if (HelpView* v = helpViewIfOpen())
+            v->hide();
+        QVERIFY(openHelp());
+        HelpView* v = helpViewIfOpen();
+        const QRect area = v->screen()->availableGeometry();
+        QCOMPARE(v->frameGeometry(), tvr::helpPlacement(f->frameGeometry(), area, v->frameGeometry().size().expandedTo(QSize(480, 540))));
+        QVERIFY(area.contains(v->frameGeometry()));
+        QTest::keyClick(v->browser(), Qt::Key_Escape);
+        QVERIFY(v->isHidden());
+        QVERIFY(openHelp());
+        QVERIFY(v->isVisible());
+        QVERIFY(v->closeButton()->isVisible());
+        // Below the text, at the window's right, where it covers none of the help.
+        QVERIFY(v->closeButton()->y() > v->browser()->geometry().bottom());
+        QVERIFY(v->closeButton()->geometry().right() > v->width() / 2);
+        QTest::mouseClick(v->closeButton(), Qt::LeftButton);
+        QVERIFY(v->isHidden());
     }
 
     // Without a file of exactly that name the click plays its cue and nothing more.

@@ -2,6 +2,8 @@
 // scene's length and hand-over, the save lock, the window shake, the game-over screen and a load that cuts
 // a scene short.
 #include "app/mainform.h"
+#include "commands/menuform.h"
+#include "field/sidemenu.h"
 #include "platform/cues.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
@@ -415,6 +417,50 @@ private slots:
     }
 
     // Game over: the reason on black, every movement timer stopped and no mark left for a later resume.
+    // Every balloon of every step of the four scenes stands whole on the event picture: box, text and the
+    // drawn part of its tail, which still joins the box.
+    void everyBalloonStaysWhole_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::newRow("prologue") << 1;
+        QTest::newRow("stage 2 introduction") << 2;
+        QTest::newRow("stage 3 introduction") << 3;
+        QTest::newRow("ending") << 4;
+    }
+    void everyBalloonStaysWhole()
+    {
+        QFETCH(int, scene);
+        MainForm& f = *test::freshMainForm();
+        const QRect picture = f.ibentmap->rect();
+        int balloons = 0;
+        runTo(f, scene, 0);
+        for (int step = 0; step < 100; ++step) {
+            for (int n = 1; n <= 2; ++n) {
+                RoundBox* box = n == 1 ? f.talkbox : f.talkbox2;
+                Label* word = n == 1 ? f.talkword : f.talkword2;
+                if (!box->isVisibleTo(f.ibentmap))
+                    continue;
+                ++balloons;
+                const QString where = QStringLiteral("step %1 balloon %2: %3").arg(step).arg(n).arg(word->text());
+                QVERIFY2(picture.contains(box->geometry()), qPrintable(where));
+                QVERIFY2(box->geometry().contains(word->geometry()), qPrintable(where));
+            }
+            for (Sprite* tail : { f.huki, f.huki2, f.huki3 }) {
+                if (!tail->isVisibleTo(f.ibentmap))
+                    continue;
+                const QRect wedge = tail->drawnRect().translated(tail->pos());
+                QVERIFY2(picture.contains(wedge), qPrintable(QStringLiteral("step %1: a tail at %2,%3").arg(step).arg(tail->x()).arg(tail->y())));
+                const bool joins = f.talkbox->geometry().adjusted(-1, -1, 1, 1).intersects(wedge)
+                    || f.talkbox2->geometry().adjusted(-1, -1, 1, 1).intersects(wedge);
+                QVERIFY2(joins, qPrintable(QStringLiteral("step %1: a tail off its box").arg(step)));
+            }
+            if (state().ibentwait != 1)
+                break;
+            enter(f);
+        }
+        QVERIFY(balloons > 0);
+    }
+
     void gameOver_data()
     {
         QTest::addColumn<int>("mode");
@@ -451,6 +497,21 @@ private slots:
         QVERIFY(!anyMark());
         QVERIFY(f.talkword3->isVisibleTo(&f)); // the last message stays under the screen
         QCOMPARE(g.ibentwait, i16(0));
+
+        // Saving here would overwrite a slot with a game that loads straight back into this screen: the
+        // save item is locked as under a scene, while load, help, about and end still act.
+        QCOMPARE(g.menulock[1], i16(1));
+        for (int item = 2; item <= 5; ++item)
+            QCOMPARE(g.menulock[item], i16(0));
+        bool slotMenuOpened = false;
+        test::whenModal([&slotMenuOpened] {
+            slotMenuOpened = menuform().loaded();
+            menuform().unload();
+        });
+        playedCues().clear();
+        f.sidemenu->msaveClick();
+        QVERIFY(!slotMenuOpened);
+        QVERIFY(playedCues().isEmpty());
 
         f.settimer(); // the about box's OK or the slot menu's cancel
         QVERIFY(!anyMovementTimerRuns(f));
