@@ -218,13 +218,14 @@ const std::vector<Shot> kEnding {
     { 31, 0, "-elore; -dish", "ink white", "n \"おしまい！\n\r\n\rThank you for your playing....See you!\" 20,20", "" },
 };
 
-// The game-over screens, shown over the live field of stage 2 with an arrival message in the panel.
+// The game-over screens, shown over the live field of stage 2 with an arrival message in the panel. The save
+// item is locked there: a save would overwrite a slot with a game already lost.
 const char* const kArrival = "m \"エロールが目的地に到着しました\" 12,12";
 const std::vector<Shot> kCastleTaken {
-    { 0, 0, "", "bg black; ink white", "n \"GAME OVER\n\r\n\r敵に城を乗っ取られた\" 20,20", "lost2" },
+    { 0, 0, "", "bg black; ink white; save locked", "n \"GAME OVER\n\r\n\r敵に城を乗っ取られた\" 20,20", "lost2" },
 };
 const std::vector<Shot> kAllGodsLost {
-    { 0, 0, "", "bg black; ink white", "n \"GAME OVER\n\r\n\r全滅した\" 20,20", "lost2" },
+    { 0, 0, "", "bg black; ink white; save locked", "n \"GAME OVER\n\r\n\r全滅した\" 20,20", "lost2" },
 };
 
 // ---- What the tables say
@@ -307,6 +308,8 @@ void applyScreen(Model& m, const char* delta)
             m.ink = item.mid(4);
         } else if (item.startsWith(QLatin1String("shake "))) {
             m.shake = item == QLatin1String("shake on");
+        } else if (item == QLatin1String("save locked")) {
+            m.saveOpen = false;
         } else if (item.startsWith(QLatin1String("field"))) {
             m.backdrop.clear();
             m.field = item;
