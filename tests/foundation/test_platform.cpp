@@ -1,12 +1,17 @@
 // The platform layer's promises that the game's rules lean on: raster ops bit by bit, the movement
-// timers' countdown rules on the manual clock, nested modal showings, and unload giving a fresh window.
+// timers' countdown rules on the manual clock, nested modal showings, unload giving a fresh window, and the
+// program's exit code.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/program.h"
 #include "platform/timer.h"
 #include "tests/support/testsupport.h"
 
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tvr;
 
@@ -16,6 +21,35 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
+
+    // The player's own quit ends with 0; a fatal data error ends non-zero, so that whatever started the
+    // game can tell.
+    void exitCodes_data()
+    {
+        QTest::addColumn<bool>("fatal");
+        QTest::addColumn<int>("code");
+        QTest::newRow("quit") << false << 0;
+        QTest::newRow("fatal data error") << true << 1;
+    }
+    void exitCodes()
+    {
+        QFETCH(bool, fatal);
+        QFETCH(int, code);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            setEndProgramHook(nullptr);
+            if (fatal)
+                fatalDataError(QStringLiteral("map/stage1.dat"), QStringLiteral("test"));
+            else
+                endProgram();
+            ::_exit(99); // the program went on
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), code);
+    }
 
     void rasterOps_data()
     {

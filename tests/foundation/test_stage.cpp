@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("not a number") << QByteArray("1,2,abc,") + kinds(897) << false << 0;
         QTest::newRow("fraction") << QByteArray("1.5,") + kinds(899) << false << 0;
         QTest::newRow("past 16 bits") << QByteArray("70000,") + kinds(899) << false << 0;
+        QTest::newRow("number then a NUL") << QByteArray("77\0zz,", 6) + kinds(899) << false << 0;
+        QTest::newRow("number then a form feed") << QByteArray("7\f,") + kinds(899) << false << 0;
+        QTest::newRow("signed numbers") << QByteArray("-3,+5,") + kinds(898) << true << 898 % 37;
         QTest::newRow("empty") << QByteArray() << false << 0;
     }
     void stageFileReader()
@@ -252,24 +255,61 @@ private slots:
         QVERIFY(f->gcastle->shown() && f->dcastle->shown() && f->town[5]->shown());
     }
 
-    // A stage that cannot be read is reported with its file and never half built.
-    void badStageFileEndsCleanly()
+    // A stage that cannot be read is reported with its file and the reason, and never half built: a short
+    // stage file, or a tile sheet that is cut short (the picture reader alone would draw the missing rows
+    // from leftover memory) or no picture at all.
+    void badDataEndsCleanly_data()
     {
+        QTest::addColumn<QByteArray>("stage");
+        QTest::addColumn<QString>("sheetCut"); // "", "half", "half, no length", "one row short", "garbage"
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("500 kinds") << kinds(500) << "" << "stage1.dat" << "900 needed";
+        QTest::newRow("sheet cut to half") << kinds(900) << "half" << "fieldchip1.bmp" << "header says";
+        QTest::newRow("sheet cut, length cleared") << kinds(900) << "half, no length" << "fieldchip1.bmp"
+                                                  << "rows need";
+        QTest::newRow("sheet one row short") << kinds(900) << "one row short" << "fieldchip1.bmp" << "bytes";
+        QTest::newRow("sheet no picture") << kinds(900) << "garbage" << "fieldchip1.bmp" << "cannot be read";
+    }
+    void badDataEndsCleanly()
+    {
+        QFETCH(QByteArray, stage);
+        QFETCH(QString, sheetCut);
+        QFETCH(QString, named);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("map"));
-        QFile::copy(dataPath(QStringLiteral("map/fieldchip1.bmp")), dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QFile shipped(dataPath(QStringLiteral("map/fieldchip1.bmp")));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray sheet = shipped.readAll();
+        if (sheetCut.startsWith("half"))
+            sheet.truncate(sheet.size() / 2);
+        if (sheetCut == "half, no length")
+            sheet.replace(2, 4, QByteArray(4, '\0'));
+        if (sheetCut == "one row short") {
+            sheet.truncate(sheet.size() - 320 * 3);
+            sheet.replace(2, 4, QByteArray(4, '\0'));
+        }
+        if (sheetCut == "garbage")
+            sheet = QByteArray(4000, 'x');
+        QFile sheetFile(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QVERIFY(sheetFile.open(QIODevice::WriteOnly));
+        sheetFile.write(sheet);
+        sheetFile.close();
         QFile bad(dir.filePath(QStringLiteral("map/stage1.dat")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write(kinds(500));
+        bad.write(stage);
         bad.close();
         const QString old = programFolder();
         setProgramFolder(dir.path());
+        reportedDataErrors().clear();
         const int before = env->endRequests();
         state().stageno = 1;
         f->setmap(1);
         setProgramFolder(old);
         QCOMPARE(env->endRequests(), before + 1);
-        QVERIFY(reportedDataErrors().join('\n').contains(QStringLiteral("stage1.dat")));
+        const QString reported = reportedDataErrors().join('\n');
+        QVERIFY2(reported.contains(named) && reported.contains(reason), qPrintable(reported));
         QVERIFY(!f->map->shown());
         QVERIFY(!f->gcastle->shown());
         QVERIFY(!f->dtimer[0]->enabled());
