@@ -80,7 +80,17 @@ std::optional<QImage> loadPicture(const QString& gameName)
     }
     file.seek(0);
     QImageReader reader(&file);
+    // Run-length bitmaps may skip pixels, which the reader then leaves as they are: read into a picture
+    // cleared beforehand, so that skipped pixels are colour 0 rather than leftover memory.
     QImage img;
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (!size.isEmpty() && format != QImage::Format_Invalid
+        && (limit == 0 || qint64(size.width()) * size.height() * 4 <= limit)) {
+        img = QImage(size, format);
+        img.fill(0);
+    }
     if (!reader.read(&img) || img.isNull()) {
         reportDataError(path, QStringLiteral("picture cannot be read (%1)").arg(reader.errorString()));
         return std::nullopt;

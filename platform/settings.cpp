@@ -96,16 +96,42 @@ std::optional<Document> Document::parse(const QByteArray& text, int* badLine)
     return d;
 }
 
+namespace {
+QString valueOf(const QByteArray& raw)
+{
+    const QByteArray t = raw.trimmed();
+    return unquoted(decoded(t.mid(t.indexOf('=') + 1)));
+}
+}
+
 std::optional<QString> Document::value(const QString& section, const QString& key) const
 {
     for (qsizetype i = m_lines.size() - 1; i >= 0; --i) {
         const Line& l = m_lines[i];
-        if (l.key == key && l.section == section) {
-            const QByteArray t = l.raw.trimmed();
-            return unquoted(decoded(t.mid(t.indexOf('=') + 1)));
-        }
+        if (l.key == key && l.section == section)
+            return valueOf(l.raw);
     }
     return std::nullopt;
+}
+
+QHash<QString, QString> Document::section(const QString& name) const
+{
+    QHash<QString, QString> out;
+    for (const Line& l : m_lines) {
+        if (!l.key.isEmpty() && l.section == name)
+            out.insert(l.key, valueOf(l.raw)); // the last line of a key counts
+    }
+    return out;
+}
+
+QHash<QString, QHash<QString, QString>> Document::values() const
+{
+    QHash<QString, QHash<QString, QString>> out;
+    for (const Line& l : m_lines) {
+        if (!l.key.isEmpty())
+            out[l.section].insert(l.key, valueOf(l.raw));
+    }
+    return out;
 }
 
 bool Document::set(const QString& section, const QList<QPair<QString, QString>>& pairs)
@@ -116,29 +142,39 @@ bool Document::set(const QString& section, const QList<QPair<QString, QString>>&
         if (!writableName(p.first) || !writableValue(p.second))
             return false;
     }
+    QHash<QString, qsizetype> at; // each key's own line, the last one where it stands twice
+    qsizetype last = -1;          // the last header or key line of the section
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const Line& l = m_lines[i];
+        if (l.section != section || (!l.header && l.key.isEmpty()))
+            continue;
+        last = i;
+        if (!l.key.isEmpty())
+            at.insert(l.key, i);
+    }
+    QList<Line> added; // keys new to the section, in the order given
+    QHash<QString, qsizetype> addedAt;
     for (const auto& p : pairs) {
         const QByteArray raw = p.first.toUtf8() + '=' + p.second.toUtf8();
-        qsizetype at = -1;   // the key's own line
-        qsizetype last = -1; // the last header or key line of the section
-        for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            const Line& l = m_lines[i];
-            if (l.section != section || (!l.header && l.key.isEmpty()))
-                continue;
-            last = i;
-            if (l.key == p.first)
-                at = i;
-        }
-        if (at >= 0) {
-            m_lines[at].raw = raw;
-        } else if (last >= 0) {
-            m_lines.insert(last + 1, Line { raw, section, p.first });
-        } else {
-            if (!m_lines.isEmpty() && !m_lines.last().raw.trimmed().isEmpty())
-                m_lines.append(Line { QByteArray(), m_lines.last().section, QString() });
-            m_lines.append(Line { '[' + section.toUtf8() + ']', section, QString(), true });
-            m_lines.append(Line { raw, section, p.first });
+        if (const auto it = at.constFind(p.first); it != at.cend())
+            m_lines[*it].raw = raw;
+        else if (const auto a = addedAt.constFind(p.first); a != addedAt.cend())
+            added[*a].raw = raw;
+        else {
+            addedAt.insert(p.first, added.size());
+            added.append(Line { raw, section, p.first });
         }
     }
+    if (added.isEmpty())
+        return true;
+    if (last < 0) {
+        if (!m_lines.isEmpty() && !m_lines.last().raw.trimmed().isEmpty())
+            m_lines.append(Line { QByteArray(), m_lines.last().section, QString() });
+        m_lines.append(Line { '[' + section.toUtf8() + ']', section, QString(), true });
+        last = m_lines.size() - 1;
+    }
+    for (qsizetype i = 0; i < added.size(); ++i)
+        m_lines.insert(last + 1 + i, added[i]);
     return true;
 }
 
@@ -242,6 +278,12 @@ QString getSetting(const QString& app, const QString& section, const QString& ke
     return doc->value(section, key).value_or(def);
 }
 
+QHash<QString, QString> getSection(const QString& app, const QString& section)
+{
+    const ini::Document* doc = current(settingsFile(app));
+    return doc ? doc->section(section) : QHash<QString, QString>();
+}
+
 bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& pairs)
 {
     const QString path = settingsFile(app);
@@ -263,8 +305,9 @@ bool saveSettings(const QString& app, const QString& section, const QList<QPair<
     const ini::Document* after = current(path);
     if (!after)
         return false;
+    const QHash<QString, QString> held = after->section(section);
     for (const auto& p : pairs) {
-        if (after->value(section, p.first) != p.second)
+        if (held.value(p.first) != p.second)
             return false;
     }
     return true;

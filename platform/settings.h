@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,6 +13,8 @@
 namespace tvr {
 
 QString getSetting(const QString& app, const QString& section, const QString& key, const QString& def);
+// Every key of one section as the store holds it now, from one reading of the file.
+QHash<QString, QString> getSection(const QString& app, const QString& section);
 
 // Writes all pairs of one section in one go and reports whether the store took them. The file is replaced
 // as a whole and read back before this says yes; when it says no, the file is byte for byte as it was.
@@ -29,6 +32,9 @@ public:
     // Nothing when a line is neither blank, a comment, a [section] nor a key=value; *badLine is its number.
     static std::optional<Document> parse(const QByteArray& text, int* badLine = nullptr);
     std::optional<QString> value(const QString& section, const QString& key) const;
+    QHash<QString, QString> section(const QString& name) const;
+    // Every value of every section.
+    QHash<QString, QHash<QString, QString>> values() const;
     // False, changing nothing, when a name or value cannot be written as one line of the text.
     bool set(const QString& section, const QList<QPair<QString, QString>>& pairs);
     QByteArray text() const;

@@ -1,5 +1,7 @@
 #include "save/saverecord.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -143,7 +145,7 @@ constexpr std::array<GodDefaults, 7> kGodDefaults { {
     { 150, 130, 80, 100, 300, 20, 2000 },
 } };
 
-Record entries(int slot)
+Record makeEntries(int slot)
 {
     Record r;
     std::vector<Entry>& e = r.keys;
@@ -274,6 +276,16 @@ Record entries(int slot)
     return r;
 }
 
+// The record of each slot, made once.
+const Record& entries(int slot)
+{
+    static QHash<int, Record> made;
+    auto it = made.find(slot);
+    if (it == made.end())
+        it = made.insert(slot, makeEntries(slot));
+    return *it;
+}
+
 QString positionText(double v)
 {
     const float f = float(v);
@@ -397,7 +409,7 @@ QStringList saveKeyNames()
 
 SaveRecord buildSaveRecord(int slot, GameState& g, const FieldUnits& u)
 {
-    const std::vector<Entry> all = entries(slot).keys;
+    const std::vector<Entry>& all = entries(slot).keys;
     SaveRecord rec;
     rec.reserve(int(all.size()));
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -412,7 +424,7 @@ SaveRecord buildSaveRecord(int slot, GameState& g, const FieldUnits& u)
 
 void applySaveRecord(int slot, const SlotLookup& lookup, GameState& g, FieldUnits& u)
 {
-    const Record r = entries(slot);
+    const Record& r = entries(slot);
     const std::vector<double> v = readAll(r, lookup);
     for (std::size_t i = 0; i < r.keys.size(); ++i)
         r.keys[i].set(g, u, v[i]);
@@ -420,7 +432,7 @@ void applySaveRecord(int slot, const SlotLookup& lookup, GameState& g, FieldUnit
 
 i16 slotSavemode(const SlotLookup& lookup)
 {
-    const Record r = entries(0);
+    const Record& r = entries(0);
     return i16(readStored(r.keys.front(), lookup).value_or(r.keys.front().def));
 }
 

@@ -3,12 +3,15 @@
 #include "app/mainform.h"
 #include "field/stagesetup.h"
 #include "movement/terrain.h"
+#include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
 #include <QtTest>
+
+#include <malloc.h>
 
 using namespace tvr;
 
@@ -313,6 +316,44 @@ private slots:
         QVERIFY(!f->map->shown());
         QVERIFY(!f->gcastle->shown());
         QVERIFY(!f->dtimer[0]->enabled());
+    }
+
+    // A run-length tile sheet may end its rows early or skip pixels; those are colour 0 of its palette,
+    // never whatever memory the picture was given.
+    void runLengthSheetSkipsToColourZero()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("map"));
+        // 320 x 160, 8 bits with a palette of four greys, none black; one row painted in colour 2, then the end.
+        QByteArray palette;
+        for (int i = 0; i < 4; ++i)
+            palette += QByteArray(3, char(40 + i * 60)) + '\0';
+        QByteArray rows;
+        for (int i = 0; i < 2; ++i)
+            rows += QByteArray("\xa0\x02", 2);
+        rows += QByteArray("\x00\x00\x00\x01", 4);
+        auto le32 = [](qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        auto le16 = [](qint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+        const qint32 offset = 14 + 40 + qint32(palette.size());
+        const QByteArray bmp = "BM" + le32(offset + qint32(rows.size())) + le32(0) + le32(offset) + le32(40) + le32(320)
+            + le32(160) + le16(1) + le16(8) + le32(1) + le32(qint32(rows.size())) + le32(2835) + le32(2835) + le32(4)
+            + le32(0) + palette + rows;
+        QFile sheet(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write(bmp);
+        sheet.close();
+        // Fresh memory comes filled with index 0x5a (glibc's perturbation), which the palette does not have.
+        const QString old = programFolder();
+        setProgramFolder(dir.path());
+        mallopt(M_PERTURB, 0xa5);
+        const auto picture = loadPicture(QStringLiteral("\\map\\fieldchip1.bmp"));
+        mallopt(M_PERTURB, 0);
+        setProgramFolder(old);
+        QVERIFY(picture);
+        const QImage rgb = picture->convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rgb.pixel(5, 159), qRgb(160, 160, 160)); // the bottom row, painted
+        for (const QPoint p : { QPoint(0, 0), QPoint(319, 0), QPoint(160, 80), QPoint(319, 158) })
+            QCOMPARE(rgb.pixel(p), qRgb(40, 40, 40));
     }
 
     void stageOutsideOneToThreeNamesNoFile()
