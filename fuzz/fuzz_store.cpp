@@ -72,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray before = fuzz::bytesOf(data + 1, size - 1);
     const QString path = settingsFile(kSaveApp);
     const QString folder = QFileInfo(path).path();
-    QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     {
         QFile f(path);
@@ -137,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         applySaveRecord(slot, storeLookup(section), g2, u2);
         fuzz::expect(buildSaveRecord(slot, g2, u2) == rec, "the saved slot loads back to the same record");
     }
-    QDir(folder).removeRecursively();
+    for (const QString& left : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(QDir(folder).filePath(left));
     return 0;
 }

@@ -301,15 +301,13 @@ bool saveSettings(const QString& app, const QString& section, const QList<QPair<
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
         return false;
-    // Yes only for what the file holds now.
-    const ini::Document* after = current(path);
-    if (!after)
+    // Yes only when the file holds now exactly what was written.
+    QFile back(path);
+    if (!back.open(QIODevice::ReadOnly) || back.readAll() != text)
         return false;
-    const QHash<QString, QString> held = after->section(section);
-    for (const auto& p : pairs) {
-        if (held.value(p.first) != p.second)
-            return false;
-    }
+    Snapshot& s = snapshots()[path];
+    s.bytes = text;
+    s.doc = std::move(changed);
     return true;
 }
 

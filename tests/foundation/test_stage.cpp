@@ -264,7 +264,7 @@ private slots:
     void badDataEndsCleanly_data()
     {
         QTest::addColumn<QByteArray>("stage");
-        QTest::addColumn<QString>("sheetCut"); // "", "half", "half, no length", "one row short", "garbage"
+        QTest::addColumn<QString>("sheetCut"); // how the shipped sheet is spoilt, "" not at all
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
         QTest::newRow("500 kinds") << kinds(500) << "" << "stage1.dat" << "900 needed";
@@ -273,6 +273,9 @@ private slots:
                                                   << "rows need";
         QTest::newRow("sheet one row short") << kinds(900) << "one row short" << "fieldchip1.bmp" << "bytes";
         QTest::newRow("sheet no picture") << kinds(900) << "garbage" << "fieldchip1.bmp" << "cannot be read";
+        QTest::newRow("sheet with the short header, cut") << kinds(900) << "core header, half" << "fieldchip1.bmp"
+                                                        << "rows need";
+        QTest::newRow("sheet far too large to hold") << kinds(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
     }
     void badDataEndsCleanly()
     {
@@ -295,6 +298,14 @@ private slots:
         }
         if (sheetCut == "garbage")
             sheet = QByteArray(4000, 'x');
+        auto le32 = [](qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        auto le16 = [](qint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+        if (sheetCut == "core header, half") // the 12-byte header of the oldest bitmaps, no length given
+            sheet = ("BM" + le32(0) + le32(0) + le32(26) + le32(12) + le16(320) + le16(160) + le16(1) + le16(24)
+                     + sheet.mid(54)).left(sheet.size() / 2);
+        if (sheetCut == "huge") // 20000 x 20000 run-length colours, a few bytes long
+            sheet = "BM" + le32(0) + le32(0) + le32(58) + le32(40) + le32(20000) + le32(20000) + le16(1) + le16(8)
+                + le32(1) + le32(4) + le32(0) + le32(0) + le32(1) + le32(0) + le32(0) + QByteArray("\x00\x00\x00\x01", 4);
         QFile sheetFile(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
         QVERIFY(sheetFile.open(QIODevice::WriteOnly));
         sheetFile.write(sheet);

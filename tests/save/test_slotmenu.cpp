@@ -508,6 +508,24 @@ private slots:
         QCOMPARE(state().ghp[1], i16(120));
         QCOMPARE(state().gstr[1], i16(77));
     }
+
+    // Values another writer of the file put in quotes or among blanks read as their text.
+    void quotedValuesReadAsTheirText()
+    {
+        const QString path = settingsFile(kSaveApp);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[user2]\nsavemode = 1\nggold=\"1234\"\nstageno= \"3\" \ngitem1=\"2\nghp1=\"\"\n");
+        file.close();
+        test::freshMainForm();
+        readSlot(2);
+        QCOMPARE(state().ggold, i16(1234));
+        QCOMPARE(state().stageno, i16(3));
+        QCOMPARE(state().gitem[1], i16(0)); // an unclosed quote is no number
+        QCOMPARE(state().ghp[1], i16(120));
+        QCOMPARE(getSetting(kSaveApp, "user2", "ggold", "?"), QString("1234"));
+    }
 };
 
 QTEST_MAIN(SlotMenuTest)
