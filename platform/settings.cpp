@@ -270,6 +270,11 @@ const ini::Document* current(const QString& path)
 
 } // namespace
 
+void openSettings(const QString& app)
+{
+    current(settingsFile(app));
+}
+
 QString getSetting(const QString& app, const QString& section, const QString& key, const QString& def)
 {
     const ini::Document* doc = current(settingsFile(app));

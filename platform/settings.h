@@ -12,6 +12,10 @@
 
 namespace tvr {
 
+// Looks the store over at the start of a run: removes what saves killed half-way left beside it, and sets
+// aside (and reports) a file that cannot be read. Reading or saving does the same if nothing did before.
+void openSettings(const QString& app);
+
 QString getSetting(const QString& app, const QString& section, const QString& key, const QString& def);
 // Every key of one section as the store holds it now, from one reading of the file.
 QHash<QString, QString> getSection(const QString& app, const QString& section);
