@@ -55,7 +55,7 @@ QString bitmapShortfall(QFile& file)
     const double rowBytes = std::floor((width * bits + 31) / 32) * 4;
     const double needed = double(u32(10)) + rowBytes * height;
     if (width > 0 && double(size) < needed)
-        return QStringLiteral("file holds %1 bytes, its rows need %2").arg(size).arg(qint64(needed));
+        return QStringLiteral("file holds %1 bytes, its rows need %2").arg(size).arg(needed, 0, 'f', 0);
     return QString();
 }
 

@@ -276,6 +276,8 @@ private slots:
         QTest::newRow("sheet with the short header, cut") << kinds(900) << "core header, half" << "fieldchip1.bmp"
                                                         << "rows need";
         QTest::newRow("sheet far too large to hold") << kinds(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
+        QTest::newRow("sheet with rows past any file") << kinds(900) << "endless rows" << "fieldchip1.bmp"
+                                                     << "rows need 184467440";
     }
     void badDataEndsCleanly()
     {
@@ -303,6 +305,9 @@ private slots:
         if (sheetCut == "core header, half") // the 12-byte header of the oldest bitmaps, no length given
             sheet = ("BM" + le32(0) + le32(0) + le32(26) + le32(12) + le16(320) + le16(160) + le16(1) + le16(24)
                      + sheet.mid(54)).left(sheet.size() / 2);
+        if (sheetCut == "endless rows") // 2^31 - 1 pixels square, 32 bits each, no length given
+            sheet = "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(0x7fffffff) + le32(0x7fffffff) + le16(1)
+                + le16(32) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(64, '\0');
         if (sheetCut == "huge") // 20000 x 20000 run-length colours, a few bytes long
             sheet = "BM" + le32(0) + le32(0) + le32(58) + le32(40) + le32(20000) + le32(20000) + le16(1) + le16(8)
                 + le32(1) + le32(4) + le32(0) + le32(0) + le32(1) + le32(0) + le32(0) + QByteArray("\x00\x00\x00\x01", 4);
