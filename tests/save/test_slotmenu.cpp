@@ -449,6 +449,7 @@ private slots:
         QCOMPARE(reportedDataErrors().size(), 1);
         QVERIFY(reportedDataErrors().first().startsWith(path + ": "));
         QVERIFY(reportedDataErrors().first().contains("line 4"));
+        QVERIFY(reportedDataErrors().first().endsWith("kept aside as " + path + ".unreadable"));
         QFile aside(path + ".unreadable");
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), broken);
@@ -507,6 +508,28 @@ private slots:
         QCOMPARE(state().ggold, i16(0));
         QCOMPARE(state().ghp[1], i16(120));
         QCOMPARE(state().gstr[1], i16(77));
+    }
+
+    // A name or value that would not read back as itself from its line is refused, and the file stays as
+    // it was: nothing of the save is written.
+    void unwritableValuesAreRefused()
+    {
+        QVERIFY(saveSettings(kSaveApp, "user0", { { "savemode", "1" }, { "ggold", "5" } }));
+        QFile file(settingsFile(kSaveApp));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QList<QPair<QString, QString>> refused { { "ggold", "1\n[user1]" }, { "ggold", "5;6" },
+            { "ggold", " 5" }, { "ggold", "\"5\"" }, { "ggold", "5\\0" }, { "ggold", QString("5") + QChar(0) },
+            { "gold=", "5" }, { "", "5" }, { "g gold", "5" } };
+        for (const auto& p : refused) {
+            QVERIFY2(!saveSettings(kSaveApp, "user0", { { "stageno", "2" }, p }), qPrintable(p.first + "=" + p.second));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+        }
+        QVERIFY(!saveSettings(kSaveApp, "user 0", { { "ggold", "5" } }));
+        QCOMPARE(getSetting(kSaveApp, "user0", "stageno", "none"), QString("none"));
     }
 
     // Values another writer of the file put in quotes or among blanks read as their text.
