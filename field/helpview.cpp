@@ -25,6 +25,18 @@ namespace {
 const QString kHelpName = QStringLiteral("tvrhelp.hlp");
 QPointer<HelpView> g_view;
 
+// Laying the help out takes time that grows with the square of its length: our guide is a few kilobytes,
+// and a file a hundred times as long would hold the game for seconds, so one over this is not laid out.
+constexpr qint64 kHelpSizeLimit = 128 * 1024;
+
+// What the window shows in place of a help file too large to lay out.
+QString tooLargeNotice(const QString& path, qint64 size)
+{
+    reportDataError(path, QStringLiteral("help file of %1 bytes is over the limit of %2").arg(size).arg(kHelpSizeLimit));
+    return QStringLiteral("ヘルプファイルが大きすぎるため表示できません。\n\n%1（%2 バイト、上限 %3 バイト）")
+        .arg(path).arg(size).arg(kHelpSizeLimit);
+}
+
 } // namespace
 
 HelpView::HelpView()
@@ -68,7 +80,7 @@ bool HelpView::showFile(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = f.size() > kHelpSizeLimit ? tooLargeNotice(path, f.size()) : QString::fromUtf8(f.readAll());
     // The help file is written as plain Markdown; HTML in it is shown as text, never interpreted.
     QTextDocument* doc = m_browser->document();
     doc->setMarkdown(text, QTextDocument::MarkdownFeatures(

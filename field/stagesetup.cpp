@@ -48,9 +48,8 @@ std::optional<std::array<i16, 900>> parseStageFile(const QByteArray& text, QStri
         while (pos < n && !isSep(text[pos]))
             ++pos;
         const QByteArray word = text.mid(startPos, pos - startPos);
-        bool ok = false;
-        const int v = word.toInt(&ok, 10);
-        if (!ok) {
+        const auto number = wholeNumber(std::string_view(word.constData(), std::size_t(word.size())));
+        if (!number) {
             if (error)
                 *error = QStringLiteral("value %1 is not a whole number: \"%2\"").arg(count + 1)
                              .arg(QString::fromLatin1(word.left(20)));
@@ -58,6 +57,7 @@ std::optional<std::array<i16, 900>> parseStageFile(const QByteArray& text, QStri
         }
         // Kinds outside 1..37 are drawn and walked as the tile table says; only what a map cell cannot
         // hold at all is refused.
+        const long long v = *number;
         if (v < kI16Min || v > kI16Max) {
             if (error)
                 *error = QStringLiteral("value %1 (%2) is out of range").arg(count + 1).arg(v);

@@ -113,10 +113,10 @@ void fatalDataError(const QString& file, const QString& what)
         QMessageBox::critical(nullptr, QStringLiteral("Tavrune"),
             QStringLiteral("ゲームのデータを読み込めません。\n%1\n%2").arg(file, what));
     }
-    endProgram();
+    endProgram(1);
 }
 
-void endProgram()
+void endProgram(int exitCode)
 {
     g_ending = true;
     if (g_endHook) {
@@ -127,7 +127,7 @@ void endProgram()
     // the nested windows and waits first would let their handlers run on.
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(0);
+    std::_Exit(exitCode);
 }
 
 void setEndProgramHook(std::function<void()> hook)

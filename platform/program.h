@@ -36,12 +36,13 @@ extern const QString kRoundFamily;
 void reportDataError(const QString& file, const QString& what);
 // What was reported so far in this run (tests look at it).
 QStringList& reportedDataErrors();
-// Shows a fatal data error to the player and ends the program (tests replace the ending).
+// Shows a fatal data error to the player and ends the program with exit code 1 (tests replace the ending).
 void fatalDataError(const QString& file, const QString& what);
 
-// Ends the program at once, from any depth of nested windows and waits. Tests replace the ending with a
-// hook; while ending, modal showings and animation waits return at once.
-void endProgram();
+// Ends the program at once, from any depth of nested windows and waits, with the exit code (0 for the
+// player's own quit). Tests replace the ending with a hook; while ending, modal showings and animation waits
+// return at once.
+void endProgram(int exitCode = 0);
 void setEndProgramHook(std::function<void()> hook);
 bool programEnding();
 void resetProgramEndingForTest();

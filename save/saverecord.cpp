@@ -1,5 +1,8 @@
 #include "save/saverecord.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -47,7 +50,33 @@ struct Entry {
     Getter get;
     Setter set;
     Check valid; // empty: any value of the form
+    // A soldier count: below 0 it reads as 0. Games saved before troops stopped at 0 in battle hold such
+    // counts, and a troop that went below nothing had no soldiers left, not its starting troop.
+    bool soldiers = false;
 };
+
+// Two coordinates of one place read together: when either is unreadable or the two make no place the game
+// uses, both read as their defaults, so a unit never ends up half at its default.
+using PlaceCheck = std::function<bool(double, double)>;
+struct PairRule {
+    std::size_t x, y;
+    PlaceCheck place;
+};
+
+// A value the game keeps at or below a maximum (hit points, a troop within its leadership): above it, the
+// value reads as its default, and that too no higher than the maximum.
+struct CapRule {
+    std::size_t value, maximum;
+    double factor;
+};
+
+struct Record {
+    std::vector<Entry> keys;
+    std::vector<PairRule> pairs;
+    std::vector<CapRule> caps;
+};
+
+constexpr double kParkedPos = 992;
 
 bool inRange(double v, double lo, double hi)
 {
@@ -67,6 +96,44 @@ bool viewOffset(double v)
     return inRange(v, -630, 10) && std::fmod(10 - v, 32) == 0;
 }
 
+bool atLeast0(double v)
+{
+    return v >= 0;
+}
+
+bool atLeast1(double v)
+{
+    return v >= 1;
+}
+
+bool onMap(double x, double y)
+{
+    return inRange(x, 0, 928) && inRange(y, 0, 928);
+}
+
+// A god stands on the map, or at (-32, -32) once beaten in battle.
+bool godPlace(double x, double y)
+{
+    return onMap(x, y) || (x == -32 && y == -32);
+}
+
+// A demon unit or a boss stands on the map, or parked at (992, 992).
+bool demonPlace(double x, double y)
+{
+    return onMap(x, y) || (x == kParkedPos && y == kParkedPos);
+}
+
+// A destination is a cell corner on both axes, or "none" on both.
+bool destinationPair(double x, double y)
+{
+    return (x == -32) == (y == -32);
+}
+
+bool anyPlace(double, double)
+{
+    return true;
+}
+
 // God defaults of a missing key: the new-game values, but for gspeed and god 6's troop (see the record).
 struct GodDefaults {
     int hp, str, def, intel, speed, carry, hei;
@@ -81,23 +148,29 @@ constexpr std::array<GodDefaults, 7> kGodDefaults { {
     { 150, 130, 80, 100, 300, 20, 2000 },
 } };
 
-std::vector<Entry> entries(int slot)
+Record makeEntries(int slot)
 {
-    std::vector<Entry> e;
+    Record r;
+    std::vector<Entry>& e = r.keys;
     e.reserve(222);
     auto num = [&](const QString& key, double def, auto field, Check valid = {}) {
         e.push_back({ key, Form::Integer, def,
             [field](const GameState& g, const FieldUnits&) { return double(field(const_cast<GameState&>(g))); },
             [field](GameState& g, FieldUnits&, double v) { field(g) = i16(v); }, std::move(valid) });
+        return e.size() - 1;
     };
+    // The two keys just added are one place.
+    auto lastTwoArePlace = [&](PlaceCheck place) { r.pairs.push_back({ e.size() - 2, e.size() - 1, place }); };
     // Left, top and visibility of one image: keys <stem>x<index>, <stem>y<index>, <stem>v<index>.
-    auto unit = [&](const QString& stem, const QString& index, double defPos, auto unitOf, Form posForm) {
+    auto unit = [&](const QString& stem, const QString& index, double defPos, auto unitOf, Form posForm,
+                    PlaceCheck place) {
         e.push_back({ stem + QLatin1Char('x') + index, posForm, defPos,
             [unitOf](const GameState&, const FieldUnits& u) { return unitOf(u).x; },
             [unitOf](GameState&, FieldUnits& u, double v) { unitOf(u).x = v; }, {} });
         e.push_back({ stem + QLatin1Char('y') + index, posForm, defPos,
             [unitOf](const GameState&, const FieldUnits& u) { return unitOf(u).y; },
             [unitOf](GameState&, FieldUnits& u, double v) { unitOf(u).y = v; }, {} });
+        lastTwoArePlace(place);
         e.push_back({ stem + QLatin1Char('v') + index, Form::Shown, 0,
             [unitOf](const GameState&, const FieldUnits& u) { return unitOf(u).shown ? 1.0 : 0.0; },
             [unitOf](GameState&, FieldUnits& u, double v) { unitOf(u).shown = v != 0; }, {} });
@@ -111,42 +184,59 @@ std::vector<Entry> entries(int slot)
 
     for (int k = 1; k <= 6; ++k) {
         const GodDefaults& d = kGodDefaults[std::size_t(k)];
-        unit(QStringLiteral("g"), n(k), 0, [k](auto& u) -> auto& { return u.god[std::size_t(k)]; }, Form::Position);
-        num(QStringLiteral("ghp") + n(k), d.hp, [k](GameState& g) -> i16& { return g.ghp[k]; });
-        num(QStringLiteral("gmhp") + n(k), d.hp, [k](GameState& g) -> i16& { return g.gmhp[k]; });
-        num(QStringLiteral("gstr") + n(k), d.str, [k](GameState& g) -> i16& { return g.gstr[k]; });
-        num(QStringLiteral("gdef") + n(k), d.def, [k](GameState& g) -> i16& { return g.gdef[k]; });
-        num(QStringLiteral("gint") + n(k), d.intel, [k](GameState& g) -> i16& { return g.gint[k]; });
-        num(QStringLiteral("gspeed") + n(k), d.speed, [k](GameState& g) -> i16& { return g.gspeed[k]; });
-        num(QStringLiteral("gcarry") + n(k), d.carry, [k](GameState& g) -> i16& { return g.gcarry[k]; });
+        unit(QStringLiteral("g"), n(k), 0, [k](auto& u) -> auto& { return u.god[std::size_t(k)]; }, Form::Position,
+             godPlace);
+        // Hit points fall below 1 when the god is beaten, and stay so until the next stage or a load.
+        const std::size_t hp = num(QStringLiteral("ghp") + n(k), d.hp, [k](GameState& g) -> i16& { return g.ghp[k]; });
+        const std::size_t mhp = num(QStringLiteral("gmhp") + n(k), d.hp,
+                                    [k](GameState& g) -> i16& { return g.gmhp[k]; }, atLeast1);
+        num(QStringLiteral("gstr") + n(k), d.str, [k](GameState& g) -> i16& { return g.gstr[k]; }, atLeast0);
+        num(QStringLiteral("gdef") + n(k), d.def, [k](GameState& g) -> i16& { return g.gdef[k]; }, atLeast0);
+        num(QStringLiteral("gint") + n(k), d.intel, [k](GameState& g) -> i16& { return g.gint[k]; }, atLeast0);
+        num(QStringLiteral("gspeed") + n(k), d.speed, [k](GameState& g) -> i16& { return g.gspeed[k]; }, atLeast0);
+        // Leadership counts hundreds of soldiers; the troop's capacity has to stay a 16-bit number.
+        const std::size_t carry = num(QStringLiteral("gcarry") + n(k), d.carry,
+            [k](GameState& g) -> i16& { return g.gcarry[k]; }, [](double v) { return inRange(v, 1, 327); });
         num(QStringLiteral("gitem") + n(k), 0, [k](GameState& g) -> i16& { return g.gitem[k]; },
             [](double v) { return inRange(v, 0, 4); });
-        num(QStringLiteral("ghei") + n(k), d.hei, [k](GameState& g) -> i16& { return g.ghei[k]; });
-        num(QStringLiteral("gmhei") + n(k), 0, [k](GameState& g) -> i16& { return g.gmhei[k]; });
-        num(QStringLiteral("ghstr") + n(k), 10, [k](GameState& g) -> i16& { return g.ghstr[k]; });
-        num(QStringLiteral("ghdef") + n(k), 10, [k](GameState& g) -> i16& { return g.ghdef[k]; });
+        const std::size_t hei = num(QStringLiteral("ghei") + n(k), d.hei,
+                                    [k](GameState& g) -> i16& { return g.ghei[k]; }, atLeast0);
+        e[hei].soldiers = true;
+        // Reserves are bought and moved into the troop in whole hundreds.
+        const std::size_t reserve = num(QStringLiteral("gmhei") + n(k), 0,
+            [k](GameState& g) -> i16& { return g.gmhei[k]; },
+            [](double v) { return v >= 0 && std::fmod(v, 100) == 0; });
+        e[reserve].soldiers = true;
+        num(QStringLiteral("ghstr") + n(k), 10, [k](GameState& g) -> i16& { return g.ghstr[k]; }, atLeast0);
+        num(QStringLiteral("ghdef") + n(k), 10, [k](GameState& g) -> i16& { return g.ghdef[k]; }, atLeast0);
+        r.caps.push_back({ hp, mhp, 1 });
+        r.caps.push_back({ hei, carry, 100 });
     }
 
-    num(QStringLiteral("ggold"), 0, [](GameState& g) -> i16& { return g.ggold; });
+    num(QStringLiteral("ggold"), 0, [](GameState& g) -> i16& { return g.ggold; }, atLeast0);
     num(QStringLiteral("gcount"), 6, [](GameState& g) -> i16& { return g.gcount; },
         [](double v) { return inRange(v, 0, 6); });
-    num(QStringLiteral("daccount"), 15, [](GameState& g) -> i16& { return g.daccount; });
-    num(QStringLiteral("dhp"), 100, [](GameState& g) -> i16& { return g.dhp; });
-    num(QStringLiteral("dmhp"), 100, [](GameState& g) -> i16& { return g.dmhp; });
-    num(QStringLiteral("dstr"), 100, [](GameState& g) -> i16& { return g.dstr; });
-    num(QStringLiteral("ddef"), 100, [](GameState& g) -> i16& { return g.ddef; });
-    num(QStringLiteral("dint"), 100, [](GameState& g) -> i16& { return g.dint; });
+    // Victories still needed: 30 at most at a stage's start, and below 1 once the boss is out.
+    num(QStringLiteral("daccount"), 15, [](GameState& g) -> i16& { return g.daccount; },
+        [](double v) { return v <= 30; });
+    const std::size_t dhp = num(QStringLiteral("dhp"), 100, [](GameState& g) -> i16& { return g.dhp; });
+    const std::size_t dmhp = num(QStringLiteral("dmhp"), 100, [](GameState& g) -> i16& { return g.dmhp; }, atLeast1);
+    r.caps.push_back({ dhp, dmhp, 1 });
+    num(QStringLiteral("dstr"), 100, [](GameState& g) -> i16& { return g.dstr; }, atLeast0);
+    num(QStringLiteral("ddef"), 100, [](GameState& g) -> i16& { return g.ddef; }, atLeast0);
+    num(QStringLiteral("dint"), 100, [](GameState& g) -> i16& { return g.dint; }, atLeast0);
 
     // A unit's timer interval is dheispeed plus its terrain delay; it has to stay a positive interval.
     for (int i = 0; i <= 10; ++i)
         num(QStringLiteral("dheispeed") + n(i), 500, [i](GameState& g) -> i16& { return g.dheispeed[i]; },
-            [](double v) { return v >= 1; });
+            atLeast1);
     for (int i = 0; i <= 10; ++i)
-        num(QStringLiteral("dhei") + n(i), 2500, [i](GameState& g) -> i16& { return g.dhei[i]; });
+        e[num(QStringLiteral("dhei") + n(i), 2500, [i](GameState& g) -> i16& { return g.dhei[i]; }, atLeast0)]
+            .soldiers = true;
     for (int i = 0; i <= 10; ++i)
-        num(QStringLiteral("dhstr") + n(i), 14, [i](GameState& g) -> i16& { return g.dhstr[i]; });
+        num(QStringLiteral("dhstr") + n(i), 14, [i](GameState& g) -> i16& { return g.dhstr[i]; }, atLeast0);
     for (int i = 0; i <= 10; ++i)
-        num(QStringLiteral("dhdef") + n(i), 14, [i](GameState& g) -> i16& { return g.dhdef[i]; });
+        num(QStringLiteral("dhdef") + n(i), 14, [i](GameState& g) -> i16& { return g.dhdef[i]; }, atLeast0);
 
     for (int i = 0; i <= 9; ++i) {
         // Written from dx / dy (snapped just before), read into the unit's image.
@@ -156,16 +246,19 @@ std::vector<Entry> entries(int slot)
         e.push_back({ QStringLiteral("dy") + n(i), Form::CellPos, 992,
             [i](const GameState& g, const FieldUnits&) { return double(g.dy[i]); },
             [i](GameState&, FieldUnits& u, double v) { u.mons[std::size_t(i)].y = v; }, {} });
+        lastTwoArePlace(demonPlace);
         e.push_back({ QStringLiteral("dv") + n(i), Form::Shown, 0,
             [i](const GameState&, const FieldUnits& u) { return u.mons[std::size_t(i)].shown ? 1.0 : 0.0; },
             [i](GameState&, FieldUnits& u, double v) { u.mons[std::size_t(i)].shown = v != 0; }, {} });
         num(QStringLiteral("dendx") + n(i), -32, [i](GameState& g) -> i16& { return g.dendx[i]; }, destinationValue);
         num(QStringLiteral("dendy") + n(i), -32, [i](GameState& g) -> i16& { return g.dendy[i]; }, destinationValue);
+        lastTwoArePlace(destinationPair);
     }
 
     for (int k = 1; k <= 6; ++k) {
         num(QStringLiteral("endx") + n(k), -32, [k](GameState& g) -> i16& { return g.endx[k]; }, destinationValue);
         num(QStringLiteral("endy") + n(k), -32, [k](GameState& g) -> i16& { return g.endy[k]; }, destinationValue);
+        lastTwoArePlace(destinationPair);
     }
 
     e.push_back({ QStringLiteral("mapx"), Form::Position, 10,
@@ -174,10 +267,11 @@ std::vector<Entry> entries(int slot)
     e.push_back({ QStringLiteral("mapy"), Form::Position, 10,
         [](const GameState&, const FieldUnits& u) { return u.mapy; },
         [](GameState&, FieldUnits& u, double v) { u.mapy = v; }, viewOffset });
+    lastTwoArePlace(anyPlace);
 
-    unit(QStringLiteral("bal"), QString(), 992, [](auto& u) -> auto& { return u.bal; }, Form::Position);
-    unit(QStringLiteral("bel"), QString(), 992, [](auto& u) -> auto& { return u.bel; }, Form::Position);
-    unit(QStringLiteral("sat"), QString(), 992, [](auto& u) -> auto& { return u.sat; }, Form::Position);
+    unit(QStringLiteral("bal"), QString(), 992, [](auto& u) -> auto& { return u.bal; }, Form::Position, demonPlace);
+    unit(QStringLiteral("bel"), QString(), 992, [](auto& u) -> auto& { return u.bel; }, Form::Position, demonPlace);
+    unit(QStringLiteral("sat"), QString(), 992, [](auto& u) -> auto& { return u.sat; }, Form::Position, demonPlace);
 
     // A town's count takes each unit standing on it and each unit heading for it, so one unit standing on
     // its own target counts twice: at most 20.
@@ -186,7 +280,17 @@ std::vector<Entry> entries(int slot)
             [](double v) { return inRange(v, 0, 20); });
 
     Q_ASSERT(e.size() == 222);
-    return e;
+    return r;
+}
+
+// The record of each slot, made once.
+const Record& entries(int slot)
+{
+    static QHash<int, Record> made;
+    auto it = made.find(slot);
+    if (it == made.end())
+        it = made.insert(slot, makeEntries(slot));
+    return *it;
 }
 
 QString positionText(double v)
@@ -213,18 +317,24 @@ QString textOf(const Entry& en, double v)
 
 std::optional<double> parseInteger(const QString& s)
 {
-    bool ok = false;
-    const int v = s.trimmed().toInt(&ok, 10);
-    if (!ok || v < kI16Min || v > kI16Max)
+    const QString t = s.trimmed();
+    const auto v = wholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size())));
+    if (!v || *v < kI16Min || *v > kI16Max)
         return std::nullopt;
-    return double(v);
+    return double(*v);
 }
 
 // Positions are single-precision numbers; anything beyond the 16-bit range is not a place of the field.
 std::optional<double> parsePosition(const QString& s)
 {
+    const QString t = s.trimmed();
+    // Only a number's own characters: the text must be all of the number, with nothing after it.
+    for (const QChar c : t) {
+        if (!c.isDigit() && !QStringLiteral("+-.eE").contains(c))
+            return std::nullopt;
+    }
     bool ok = false;
-    const double v = s.trimmed().toDouble(&ok);
+    const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v) || std::fabs(v) > double(kI16Max))
         return std::nullopt;
     return double(float(v));
@@ -260,13 +370,40 @@ std::optional<double> parse(const Entry& en, const QString& s)
     return std::nullopt;
 }
 
-double readValue(const Entry& en, const SlotLookup& lookup)
+// The stored value of one key, or nothing when it is missing from the slot's text, unreadable or outside
+// what its field holds.
+std::optional<double> readStored(const Entry& en, const SlotLookup& lookup)
 {
     const QString defText = textOf(en, en.def);
     const auto v = parse(en, lookup(en.key, defText));
+    if (v && en.soldiers && *v < 0)
+        return 0.0;
     if (!v || (en.valid && !en.valid(*v)))
-        return en.def;
-    return *v;
+        return std::nullopt;
+    return v;
+}
+
+// Every key of the record as it is read: its stored value or its default, places and maxima settled.
+std::vector<double> readAll(const Record& r, const SlotLookup& lookup)
+{
+    std::vector<std::optional<double>> stored;
+    std::vector<double> v;
+    for (const Entry& en : r.keys) {
+        stored.push_back(readStored(en, lookup));
+        v.push_back(stored.back().value_or(en.def));
+    }
+    for (const PairRule& p : r.pairs) {
+        if (!stored[p.x] || !stored[p.y] || !p.place(v[p.x], v[p.y])) {
+            v[p.x] = r.keys[p.x].def;
+            v[p.y] = r.keys[p.y].def;
+        }
+    }
+    for (const CapRule& c : r.caps) {
+        const double most = v[c.maximum] * c.factor;
+        if (v[c.value] > most)
+            v[c.value] = std::min(r.keys[c.value].def, most);
+    }
+    return v;
 }
 
 } // namespace
@@ -274,14 +411,14 @@ double readValue(const Entry& en, const SlotLookup& lookup)
 QStringList saveKeyNames()
 {
     QStringList names;
-    for (const Entry& en : entries(0))
+    for (const Entry& en : entries(0).keys)
         names << en.key;
     return names;
 }
 
 SaveRecord buildSaveRecord(int slot, GameState& g, const FieldUnits& u)
 {
-    const std::vector<Entry> all = entries(slot);
+    const std::vector<Entry>& all = entries(slot).keys;
     SaveRecord rec;
     rec.reserve(int(all.size()));
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -296,14 +433,16 @@ SaveRecord buildSaveRecord(int slot, GameState& g, const FieldUnits& u)
 
 void applySaveRecord(int slot, const SlotLookup& lookup, GameState& g, FieldUnits& u)
 {
-    for (const Entry& en : entries(slot))
-        en.set(g, u, readValue(en, lookup));
+    const Record& r = entries(slot);
+    const std::vector<double> v = readAll(r, lookup);
+    for (std::size_t i = 0; i < r.keys.size(); ++i)
+        r.keys[i].set(g, u, v[i]);
 }
 
 i16 slotSavemode(const SlotLookup& lookup)
 {
-    const std::vector<Entry> all = entries(0);
-    return i16(readValue(all.front(), lookup));
+    const Record& r = entries(0);
+    return i16(readStored(r.keys.front(), lookup).value_or(r.keys.front().def));
 }
 
 } // namespace tvr

@@ -52,7 +52,9 @@ SaveRecord buildSaveRecord(int slot, GameState& g, const FieldUnits& u);
 using SlotLookup = std::function<QString(const QString& key, const QString& def)>;
 
 // The reader: every key of slot `slot` into the game state and the field. A key that is missing, not in
-// its text form, or outside what its field can hold reads as the key's default.
+// its text form, or outside what its field holds in play reads as the key's default: the two coordinates of
+// a place together (on the map, or where beaten gods wait and parked units stand), and a value above its
+// maximum (hit points, a troop within its leadership) as its default no higher than that maximum.
 void applySaveRecord(int slot, const SlotLookup& lookup, GameState& g, FieldUnits& u);
 
 // The "savemode" of a slot as the load menu sees it: 1 only for a slot that holds a saved game.

@@ -18,8 +18,9 @@ namespace {
 
 SlotLookup storeLookup(int slot)
 {
-    const QString section = slotSection(slot);
-    return [section](const QString& key, const QString& def) { return getSetting(kSaveApp, section, key, def); };
+    // The slot is read from the file once, as a whole.
+    const QHash<QString, QString> values = getSection(kSaveApp, slotSection(slot));
+    return [values](const QString& key, const QString& def) { return values.value(key, def); };
 }
 
 // Said in place of "セーブしました" when the store would not take the slot.

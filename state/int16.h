@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace tvr {
 
@@ -43,4 +45,31 @@ inline i16 toI16(double v)
     return sat16(roundEven(v));
 }
 
+// A word of a data file or the settings store as a whole number: a sign and decimal digits and nothing
+// else, so "77\0zz" or "12x" is none. Values far beyond 16 bits come back as a number beyond them all the
+// same, for the caller's range check.
+template <typename Char>
+std::optional<long long> wholeNumber(std::basic_string_view<Char> word)
+{
+    const std::size_t n = word.size();
+    std::size_t i = 0;
+    bool negative = false;
+    if (n > 0 && (word[0] == '-' || word[0] == '+')) {
+        negative = word[0] == '-';
+        i = 1;
+    }
+    if (i == n)
+        return std::nullopt;
+    long long v = 0;
+    for (; i < n; ++i) {
+        const Char c = word[i];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (v <= 10 * kI16Max)
+            v = v * 10 + (c - '0');
+    }
+    return negative ? -v : v;
+}
+
 } // namespace tvr
+

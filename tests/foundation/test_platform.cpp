@@ -1,5 +1,6 @@
 // The platform layer's promises that the game's rules lean on: raster ops bit by bit, the movement
-// timers' countdown rules on the manual clock, nested modal showings, and unload giving a fresh window.
+// timers' countdown rules on the manual clock, nested modal showings, unload giving a fresh window, and the
+// program's exit code.
 #include "platform/controls.h"
 #include "platform/cues.h"
 #include "platform/form.h"
@@ -12,6 +13,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace tvr;
 
 class PlatformTest : public QObject {
@@ -20,6 +24,35 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
+
+    // The player's own quit ends with 0; a fatal data error ends non-zero, so that whatever started the
+    // game can tell.
+    void exitCodes_data()
+    {
+        QTest::addColumn<bool>("fatal");
+        QTest::addColumn<int>("code");
+        QTest::newRow("quit") << false << 0;
+        QTest::newRow("fatal data error") << true << 1;
+    }
+    void exitCodes()
+    {
+        QFETCH(bool, fatal);
+        QFETCH(int, code);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            setEndProgramHook(nullptr);
+            if (fatal)
+                fatalDataError(QStringLiteral("map/stage1.dat"), QStringLiteral("test"));
+            else
+                endProgram();
+            ::_exit(99); // the program went on
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), code);
+    }
 
     // Every wait of one pass or more tells the observer its passes, none of zero or less nor once the program
     // is ending; with no observer a wait still runs.

@@ -3,12 +3,15 @@
 #include "app/mainform.h"
 #include "field/stagesetup.h"
 #include "movement/terrain.h"
+#include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
 #include <QtTest>
+
+#include <malloc.h>
 
 using namespace tvr;
 
@@ -65,6 +68,9 @@ private slots:
         QTest::newRow("not a number") << QByteArray("1,2,abc,") + kinds(897) << false << 0;
         QTest::newRow("fraction") << QByteArray("1.5,") + kinds(899) << false << 0;
         QTest::newRow("past 16 bits") << QByteArray("70000,") + kinds(899) << false << 0;
+        QTest::newRow("number then a NUL") << QByteArray("77\0zz,", 6) + kinds(899) << false << 0;
+        QTest::newRow("number then a form feed") << QByteArray("7\f,") + kinds(899) << false << 0;
+        QTest::newRow("signed numbers") << QByteArray("-3,+5,") + kinds(898) << true << 898 % 37;
         QTest::newRow("empty") << QByteArray() << false << 0;
     }
     void stageFileReader()
@@ -252,27 +258,118 @@ private slots:
         QVERIFY(f->gcastle->shown() && f->dcastle->shown() && f->town[5]->shown());
     }
 
-    // A stage that cannot be read is reported with its file and never half built.
-    void badStageFileEndsCleanly()
+    // A stage that cannot be read is reported with its file and the reason, and never half built: a short
+    // stage file, or a tile sheet that is cut short (the picture reader alone would draw the missing rows
+    // from leftover memory) or no picture at all.
+    void badDataEndsCleanly_data()
     {
+        QTest::addColumn<QByteArray>("stage");
+        QTest::addColumn<QString>("sheetCut"); // how the shipped sheet is spoilt, "" not at all
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("500 kinds") << kinds(500) << "" << "stage1.dat" << "900 needed";
+        QTest::newRow("sheet cut to half") << kinds(900) << "half" << "fieldchip1.bmp" << "header says";
+        QTest::newRow("sheet cut, length cleared") << kinds(900) << "half, no length" << "fieldchip1.bmp"
+                                                  << "rows need";
+        QTest::newRow("sheet one row short") << kinds(900) << "one row short" << "fieldchip1.bmp" << "bytes";
+        QTest::newRow("sheet no picture") << kinds(900) << "garbage" << "fieldchip1.bmp" << "cannot be read";
+        QTest::newRow("sheet with the short header, cut") << kinds(900) << "core header, half" << "fieldchip1.bmp"
+                                                        << "rows need";
+        QTest::newRow("sheet far too large to hold") << kinds(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
+        QTest::newRow("sheet with rows past any file") << kinds(900) << "endless rows" << "fieldchip1.bmp"
+                                                     << "rows need 184467440";
+    }
+    void badDataEndsCleanly()
+    {
+        QFETCH(QByteArray, stage);
+        QFETCH(QString, sheetCut);
+        QFETCH(QString, named);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("map"));
-        QFile::copy(dataPath(QStringLiteral("map/fieldchip1.bmp")), dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QFile shipped(dataPath(QStringLiteral("map/fieldchip1.bmp")));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray sheet = shipped.readAll();
+        if (sheetCut.startsWith("half"))
+            sheet.truncate(sheet.size() / 2);
+        if (sheetCut == "half, no length")
+            sheet.replace(2, 4, QByteArray(4, '\0'));
+        if (sheetCut == "one row short") {
+            sheet.truncate(sheet.size() - 320 * 3);
+            sheet.replace(2, 4, QByteArray(4, '\0'));
+        }
+        if (sheetCut == "garbage")
+            sheet = QByteArray(4000, 'x');
+        auto le32 = [](qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        auto le16 = [](qint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+        if (sheetCut == "core header, half") // the 12-byte header of the oldest bitmaps, no length given
+            sheet = ("BM" + le32(0) + le32(0) + le32(26) + le32(12) + le16(320) + le16(160) + le16(1) + le16(24)
+                     + sheet.mid(54)).left(sheet.size() / 2);
+        if (sheetCut == "endless rows") // 2^31 - 1 pixels square, 32 bits each, no length given
+            sheet = "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(0x7fffffff) + le32(0x7fffffff) + le16(1)
+                + le16(32) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(64, '\0');
+        if (sheetCut == "huge") // 20000 x 20000 run-length colours, a few bytes long
+            sheet = "BM" + le32(0) + le32(0) + le32(58) + le32(40) + le32(20000) + le32(20000) + le16(1) + le16(8)
+                + le32(1) + le32(4) + le32(0) + le32(0) + le32(1) + le32(0) + le32(0) + QByteArray("\x00\x00\x00\x01", 4);
+        QFile sheetFile(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QVERIFY(sheetFile.open(QIODevice::WriteOnly));
+        sheetFile.write(sheet);
+        sheetFile.close();
         QFile bad(dir.filePath(QStringLiteral("map/stage1.dat")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write(kinds(500));
+        bad.write(stage);
         bad.close();
         const QString old = programFolder();
         setProgramFolder(dir.path());
+        reportedDataErrors().clear();
         const int before = env->endRequests();
         state().stageno = 1;
         f->setmap(1);
         setProgramFolder(old);
         QCOMPARE(env->endRequests(), before + 1);
-        QVERIFY(reportedDataErrors().join('\n').contains(QStringLiteral("stage1.dat")));
+        const QString reported = reportedDataErrors().join('\n');
+        QVERIFY2(reported.contains(named) && reported.contains(reason), qPrintable(reported));
         QVERIFY(!f->map->shown());
         QVERIFY(!f->gcastle->shown());
         QVERIFY(!f->dtimer[0]->enabled());
+    }
+
+    // A run-length tile sheet may end its rows early or skip pixels; those are colour 0 of its palette,
+    // never whatever memory the picture was given.
+    void runLengthSheetSkipsToColourZero()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("map"));
+        // 320 x 160, 8 bits with a palette of four greys, none black; one row painted in colour 2, then the end.
+        QByteArray palette;
+        for (int i = 0; i < 4; ++i)
+            palette += QByteArray(3, char(40 + i * 60)) + '\0';
+        QByteArray rows;
+        for (int i = 0; i < 2; ++i)
+            rows += QByteArray("\xa0\x02", 2);
+        rows += QByteArray("\x00\x00\x00\x01", 4);
+        auto le32 = [](qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        auto le16 = [](qint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+        const qint32 offset = 14 + 40 + qint32(palette.size());
+        const QByteArray bmp = "BM" + le32(offset + qint32(rows.size())) + le32(0) + le32(offset) + le32(40) + le32(320)
+            + le32(160) + le16(1) + le16(8) + le32(1) + le32(qint32(rows.size())) + le32(2835) + le32(2835) + le32(4)
+            + le32(0) + palette + rows;
+        QFile sheet(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write(bmp);
+        sheet.close();
+        // Fresh memory comes filled with index 0x5a (glibc's perturbation), which the palette does not have.
+        const QString old = programFolder();
+        setProgramFolder(dir.path());
+        mallopt(M_PERTURB, 0xa5);
+        const auto picture = loadPicture(QStringLiteral("\\map\\fieldchip1.bmp"));
+        mallopt(M_PERTURB, 0);
+        setProgramFolder(old);
+        QVERIFY(picture);
+        const QImage rgb = picture->convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rgb.pixel(5, 159), qRgb(160, 160, 160)); // the bottom row, painted
+        for (const QPoint p : { QPoint(0, 0), QPoint(319, 0), QPoint(160, 80), QPoint(319, 158) })
+            QCOMPARE(rgb.pixel(p), qRgb(40, 40, 40));
     }
 
     void stageOutsideOneToThreeNamesNoFile()

@@ -139,12 +139,16 @@ private slots:
         GameState g;
         g.savemode[1] = 1;
         g.stageno = 3;
+        g.dmhp = 500;
         for (int k = 1; k <= 6; ++k) {
             g.ghp[k] = i16(10 * k);
+            g.gmhp[k] = 100;
+            g.gcarry[k] = 30;
             g.gitem[k] = i16(k % 5);
             g.endx[k] = i16(32 * k);
-            g.endy[k] = -32;
+            g.endy[k] = i16(64 * k);
         }
+        g.endx[6] = g.endy[6] = -32;
         g.gcount = 4;
         g.daccount = 3;
         for (int i = 0; i <= 10; ++i)
@@ -161,8 +165,10 @@ private slots:
         u.sat = { 832, 32, true };
         u.mapx = 10;
         u.mapy = -630;
-        const SaveRecord written = buildSaveRecord(1, g, u);
-        QCOMPARE(readBack(1, toMap(written)), toMap(written));
+        const Values written = toMap(buildSaveRecord(1, g, u));
+        const Values back = readBack(1, written);
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            QCOMPARE(it.key() + "=" + back.value(it.key()), it.key() + "=" + it.value());
     }
 
     // A slot holding nothing but "savemode=1" loads as the record's defaults.
@@ -246,53 +252,91 @@ private slots:
         QCOMPARE(slotSavemode(lookupIn({ { "savemode", "x" } })), i16(0));
     }
 
-    // Values the game never writes read as the key's default; values it does write are kept.
+    // Values the game never writes read as the key's default; values it does write are kept. Each row
+    // stores a few keys ("key=value", separated by blanks) and reads some back.
     void storedValues_data()
     {
-        QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("readAs");
-        QTest::newRow("not a number") << "ghp1" << "abc" << "120";
-        QTest::newRow("beyond 16 bits") << "ghp1" << "99999" << "120";
-        QTest::newRow("empty") << "ghp1" << "" << "120";
-        QTest::newRow("trailing junk") << "ggold" << "12x" << "0";
-        QTest::newRow("fraction for an integer") << "ggold" << "1.5" << "0";
-        QTest::newRow("lowest 16-bit value") << "ghp1" << "-32768" << "-32768";
-        QTest::newRow("stage 7") << "stageno" << "7" << "1";
-        QTest::newRow("stage 0") << "stageno" << "0" << "1";
-        QTest::newRow("stage -1") << "stageno" << "-1" << "1";
-        QTest::newRow("stage 3") << "stageno" << "3" << "3";
-        QTest::newRow("view off the grid") << "mapx" << "11" << "10";
-        QTest::newRow("view past the bottom") << "mapy" << "-662" << "10";
-        QTest::newRow("view not a number") << "mapx" << "nan" << "10";
-        QTest::newRow("view at the far corner") << "mapx" << "-630" << "-630";
-        QTest::newRow("shown neither True nor False") << "gv1" << "yes" << "False";
-        QTest::newRow("shown as a number") << "balv" << "1" << "False";
-        QTest::newRow("shown True") << "gv1" << "True" << "True";
-        QTest::newRow("position far off") << "gx1" << "1e30" << "0";
-        QTest::newRow("position infinite") << "gy1" << "inf" << "0";
-        QTest::newRow("position fraction kept") << "gx1" << "808.5" << "808.5";
-        QTest::newRow("boss position far off") << "satx" << "-40000" << "992";
-        QTest::newRow("demon unit off its corner") << "dx0" << "808" << "800";
-        QTest::newRow("demon unit not a number") << "dy0" << "?" << "992";
-        QTest::newRow("destination off the grid") << "endx1" << "100" << "-32";
-        QTest::newRow("destination off the map") << "endy2" << "960" << "-32";
-        QTest::newRow("destination on the last cell") << "endx1" << "928" << "928";
-        QTest::newRow("demon target off the grid") << "dendx4" << "33" << "-32";
-        QTest::newRow("five potions") << "gitem1" << "5" << "0";
-        QTest::newRow("seven gods in the field") << "gcount" << "7" << "6";
-        QTest::newRow("savemode 2") << "savemode" << "2" << "0";
-        QTest::newRow("demon timer of 0 ms") << "dheispeed0" << "0" << "500";
-        QTest::newRow("town counted twice for its units") << "mintown1" << "13" << "13";
-        QTest::newRow("town count past the units") << "mintown1" << "21" << "0";
+        const QString nul = QString(QChar(0));
+        QTest::newRow("not a number") << "ghp1=abc" << "ghp1=120";
+        QTest::newRow("beyond 16 bits") << "ghp1=99999" << "ghp1=120";
+        QTest::newRow("empty") << "ghp1=" << "ghp1=120";
+        QTest::newRow("trailing junk") << "ggold=12x" << "ggold=0";
+        QTest::newRow("fraction for an integer") << "ggold=1.5" << "ggold=0";
+        QTest::newRow("number then a NUL") << "ggold=77" + nul + "zz" << "ggold=0";
+        QTest::newRow("position then a NUL") << "gx1=416" + nul + "9 gy1=32" << "gx1=0 gy1=0";
+        QTest::newRow("beaten god's hit points") << "ghp1=-32768" << "ghp1=-32768";
+        QTest::newRow("stage 7") << "stageno=7" << "stageno=1";
+        QTest::newRow("stage 0") << "stageno=0" << "stageno=1";
+        QTest::newRow("stage -1") << "stageno=-1" << "stageno=1";
+        QTest::newRow("stage 3") << "stageno=3" << "stageno=3";
+        QTest::newRow("view off the grid") << "mapx=11" << "mapx=10";
+        QTest::newRow("view past the bottom") << "mapy=-662" << "mapy=10";
+        QTest::newRow("view not a number") << "mapx=nan" << "mapx=10";
+        QTest::newRow("view at the far corner") << "mapx=-630 mapy=-630" << "mapx=-630 mapy=-630";
+        QTest::newRow("view with one bad offset") << "mapx=-630 mapy=11" << "mapx=10 mapy=10";
+        QTest::newRow("shown neither True nor False") << "gv1=yes" << "gv1=False";
+        QTest::newRow("shown as a number") << "balv=1" << "balv=False";
+        QTest::newRow("shown True") << "gv1=True" << "gv1=True";
+        QTest::newRow("position far off") << "gx1=1e30" << "gx1=0";
+        QTest::newRow("position infinite") << "gy1=inf" << "gy1=0";
+        QTest::newRow("position fraction kept") << "gx1=808.5 gy1=32" << "gx1=808.5 gy1=32";
+        QTest::newRow("shown god far off the map") << "gx1=20000 gy1=-20000 gv1=True" << "gx1=0 gy1=0 gv1=True";
+        QTest::newRow("god just past the last cell") << "gx2=929 gy2=100" << "gx2=0 gy2=0";
+        QTest::newRow("beaten god's place") << "gx3=-32 gy3=-32 gv3=True" << "gx3=-32 gy3=-32";
+        QTest::newRow("half a beaten god's place") << "gx3=-32 gy3=100" << "gx3=0 gy3=0";
+        QTest::newRow("boss position far off") << "satx=-40000" << "satx=992";
+        QTest::newRow("boss half on the map") << "balx=100 baly=992" << "balx=992 baly=992";
+        QTest::newRow("boss out on the demons' castle") << "satx=64 saty=864 satv=True" << "satx=64 saty=864";
+        QTest::newRow("demon unit off its corner") << "dx0=808 dy0=200" << "dx0=800 dy0=192";
+        QTest::newRow("demon unit not a number") << "dy0=?" << "dy0=992";
+        QTest::newRow("shown demon unit off the map") << "dx1=2000 dy1=480 dv1=True" << "dx1=992 dy1=992 dv1=True";
+        QTest::newRow("demon unit with one bad coordinate") << "dx2=? dy2=480" << "dx2=992 dy2=992";
+        QTest::newRow("destination off the grid") << "endx1=100 endy1=0" << "endx1=-32 endy1=-32";
+        QTest::newRow("destination off the map") << "endx2=0 endy2=960" << "endx2=-32 endy2=-32";
+        QTest::newRow("destination on the last cell") << "endx1=928 endy1=928" << "endx1=928 endy1=928";
+        QTest::newRow("destination half none") << "endx3=-32 endy3=64" << "endx3=-32 endy3=-32";
+        QTest::newRow("demon target off the grid") << "dendx4=33 dendy4=32" << "dendx4=-32 dendy4=-32";
+        QTest::newRow("demon target on a town") << "dendx4=224 dendy4=192" << "dendx4=224 dendy4=192";
+        QTest::newRow("five potions") << "gitem1=5" << "gitem1=0";
+        QTest::newRow("seven gods in the field") << "gcount=7" << "gcount=6";
+        QTest::newRow("savemode 2") << "savemode=2" << "savemode=0";
+        QTest::newRow("demon timer of 0 ms") << "dheispeed0=0" << "dheispeed0=500";
+        QTest::newRow("town counted twice for its units") << "mintown1=13" << "mintown1=13";
+        QTest::newRow("town count past the units") << "mintown1=21" << "mintown1=0";
+        QTest::newRow("gold below zero") << "ggold=-32768" << "ggold=0";
+        QTest::newRow("no hit points at most") << "gmhp1=0" << "gmhp1=120";
+        QTest::newRow("boss with no hit points at most") << "dmhp=0" << "dmhp=100";
+        QTest::newRow("hit points above their maximum") << "ghp2=150 gmhp2=140" << "ghp2=100 gmhp2=140";
+        QTest::newRow("hit points above a low maximum") << "ghp2=150 gmhp2=60" << "ghp2=60 gmhp2=60";
+        QTest::newRow("boss hit points above their maximum") << "dhp=600 dmhp=500" << "dhp=100 dmhp=500";
+        QTest::newRow("attack below zero") << "gstr1=-1 gdef1=-5 gint1=-1" << "gstr1=130 gdef1=100 gint1=130";
+        QTest::newRow("god's troop below zero") << "ghei1=-1" << "ghei1=0";
+        QTest::newRow("demon troop below zero") << "dhei3=-5 dhei10=-2500" << "dhei3=0 dhei10=0";
+        QTest::newRow("reserves below zero") << "gmhei1=-150" << "gmhei1=0";
+        QTest::newRow("god troop far below zero") << "ghei2=-32768" << "ghei2=0";
+        QTest::newRow("reserves not in hundreds") << "gmhei1=150" << "gmhei1=0";
+        QTest::newRow("reserves kept") << "gmhei1=32700" << "gmhei1=32700";
+        QTest::newRow("troop beyond its leadership") << "ghei1=3100 gcarry1=30" << "ghei1=3000";
+        QTest::newRow("troop beyond a low leadership") << "ghei3=4000 gcarry3=20" << "ghei3=2000";
+        QTest::newRow("a full troop") << "ghei3=2000 gcarry3=20" << "ghei3=2000";
+        QTest::newRow("no leadership") << "gcarry1=0" << "gcarry1=30";
+        QTest::newRow("troop attack below zero") << "ghstr1=-1 dhdef2=-14" << "ghstr1=10 dhdef2=14";
+        QTest::newRow("boss values below zero") << "dstr=-1 ddef=-1 dint=-1" << "dstr=100 ddef=100 dint=100";
+        QTest::newRow("more victories needed than a stage has") << "daccount=31" << "daccount=15";
+        QTest::newRow("victories after the boss came out") << "daccount=-3" << "daccount=-3";
     }
     void storedValues()
     {
-        QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(QString, readAs);
-        const Values back = readBack(0, { { "savemode", "1" }, { key, stored } });
-        QCOMPARE(back.value(key), readAs);
+        Values slot { { "savemode", "1" } };
+        for (const QString& kv : stored.split(QLatin1Char(' ')))
+            slot.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+        const Values back = readBack(0, slot);
+        for (const QString& kv : readAs.split(QLatin1Char(' ')))
+            QCOMPARE(kv.section(QLatin1Char('='), 0, 0) + "=" + back.value(kv.section(QLatin1Char('='), 0, 0)), kv);
     }
 };
 

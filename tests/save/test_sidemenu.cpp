@@ -12,6 +12,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBrowser>
 #include <QScreen>
@@ -331,6 +332,36 @@ private slots:
         setProgramFolder(programDir);
         QCOMPARE(playedCues(), QStringList({ "click" }));
         QVERIFY(!helpViewIfOpen() || helpViewIfOpen()->isHidden());
+    }
+
+    // A help file a hundred times our guide's length is not laid out, which would hold the game for
+    // seconds: the window says so and names the file.
+    void helpFileTooLargeIsRefused()
+    {
+        MainForm* f = test::freshMainForm();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("tvrhelp.hlp");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 4000; ++i)
+            file.write("## section\n\nsome *words* of help, and **more** words, in a paragraph of its own.\n\n");
+        file.close();
+        reportedDataErrors().clear();
+        const QString programDir = programFolder();
+        setProgramFolder(folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        f->sideItem(3)->click();
+        const qint64 took = clock.elapsed();
+        setProgramFolder(programDir);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        HelpView* v = helpViewIfOpen();
+        QVERIFY(v && v->isVisible());
+        const QString text = v->browser()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("ヘルプファイルが大きすぎるため表示できません")));
+        QVERIFY(text.contains(path));
+        QVERIFY(reportedDataErrors().join('\n').contains(path));
+        v->hide();
     }
 };
 

@@ -1,11 +1,12 @@
 // The slot menu over the real store (a temporary settings folder): saving and loading through the side
 // panel, the load menu's choice of slots, cancel from the field and from the title screen, the raw slot in
-// the INI file, and saves the store refuses.
+// the INI file, saves the store refuses, and a store file that is unreadable or left half-written.
 #include "app/mainform.h"
 #include "app/startform.h"
 #include "commands/aboutform.h"
 #include "commands/menuform.h"
 #include "platform/cues.h"
+#include "platform/program.h"
 #include "platform/settings.h"
 #include "save/slots.h"
 #include "state/gamestate.h"
@@ -407,6 +408,10 @@ private slots:
             ~Thaw() { setImmutable(dir, false); }
         } thaw { folder };
 
+        QFile file(settingsFile(kSaveApp));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
         state().ggold = 999;
         f->god2[1]->setPos(32, 32);
         state().datamode = "save";
@@ -418,10 +423,131 @@ private slots:
 
         QCOMPARE(getSetting(kSaveApp, "user0", "ggold", "?"), QString("1234"));
         QCOMPARE(getSetting(kSaveApp, "user0", "gx1", "?"), QString("808"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({ "tvr.ini" }));
         setImmutable(folder, false);
         QSettings fresh(settingsFile(kSaveApp), QSettings::IniFormat);
         QCOMPARE(fresh.value("user0/ggold").toString(), QString("1234"));
         QCOMPARE(fresh.value("user0/gx1").toString(), QString("808"));
+    }
+
+    // A store with a line that is no section, key or comment is reported once with its path and kept aside
+    // as it was; the next save goes into a new store and says it is done.
+    void unreadableStoreIsKeptAside()
+    {
+        const QString path = settingsFile(kSaveApp);
+        QDir().mkpath(QFileInfo(path).path());
+        const QByteArray broken("[user0]\nsavemode=1\nggold=1234\n[user1\nsavemode=1\n");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+        file.close();
+        reportedDataErrors().clear();
+        QCOMPARE(readSlotSavemode(0), i16(0));
+        QCOMPARE(readSlotSavemode(1), i16(0));
+        QCOMPARE(reportedDataErrors().size(), 1);
+        QVERIFY(reportedDataErrors().first().startsWith(path + ": "));
+        QVERIFY(reportedDataErrors().first().contains("line 4"));
+        QVERIFY(reportedDataErrors().first().endsWith("kept aside as " + path + ".unreadable"));
+        QFile aside(path + ".unreadable");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), broken);
+        aside.close();
+
+        MainForm* f = runningStage2();
+        state().datamode = "save";
+        menuform().get().setbutton4();
+        menuform().get().showModeless();
+        menuform().get().databutton[0]->click();
+        QCOMPARE(f->talkword3->text(), QString("セーブしました"));
+        menuform().unload();
+        QSettings ini(path, QSettings::IniFormat);
+        QCOMPARE(ini.status(), QSettings::NoError);
+        QCOMPARE(ini.value("user0/ggold").toString(), QString("1234"));
+        QCOMPARE(ini.childGroups(), QStringList({ "user0" }));
+        QVERIFY(!reportedDataErrors().join('\n').contains(path)); // said once, before
+        QFile::remove(aside.fileName());
+    }
+
+    // A save killed half-way leaves its replacement file "tvr.ini.XXXXXX"; the next run removes those of
+    // our own store and nothing else.
+    void staleTemporariesGoAtStart()
+    {
+        QTemporaryDir fresh;
+        pointStoreAt(fresh.path());
+        const QDir folder(QFileInfo(settingsFile(kSaveApp)).path());
+        QDir().mkpath(folder.path());
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const char* name : { "tvr.ini.Ab12Cd", "tvr.ini.Qw34Er", "tvr.ini.unreadable", "tvr.ini.Zz9", "other.ini.Ab12Cd" }) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[user0]\nsavemode=1\n");
+            file.flush();
+            if (QByteArray(name) != "tvr.ini.Qw34Er") // one still being written by another save
+                QVERIFY(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(getSetting(kSaveApp, "user0", "savemode", "0"), QString("0"));
+        QStringList left = folder.entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, QStringList({ "other.ini.Ab12Cd", "tvr.ini.Qw34Er", "tvr.ini.Zz9", "tvr.ini.unreadable" }));
+    }
+
+    // A stored number is one only if all of the text is: "77\0zz" (an escaped NUL) or a NUL byte after the
+    // digits read as the key's default.
+    void numberFollowedByNulIsNone()
+    {
+        const QString path = settingsFile(kSaveApp);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[user0]\nsavemode=1\nggold=77\\0zz\nghp1=90\0\ngstr1=77\n", 50));
+        file.close();
+        test::freshMainForm();
+        readSlot(0);
+        QCOMPARE(state().ggold, i16(0));
+        QCOMPARE(state().ghp[1], i16(120));
+        QCOMPARE(state().gstr[1], i16(77));
+    }
+
+    // A name or value that would not read back as itself from its line is refused, and the file stays as
+    // it was: nothing of the save is written.
+    void unwritableValuesAreRefused()
+    {
+        QVERIFY(saveSettings(kSaveApp, "user0", { { "savemode", "1" }, { "ggold", "5" } }));
+        QFile file(settingsFile(kSaveApp));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QList<QPair<QString, QString>> refused { { "ggold", "1\n[user1]" }, { "ggold", "5;6" },
+            { "ggold", " 5" }, { "ggold", "\"5\"" }, { "ggold", "5\\0" }, { "ggold", QString("5") + QChar(0) },
+            { "gold=", "5" }, { "", "5" }, { "g gold", "5" } };
+        for (const auto& p : refused) {
+            QVERIFY2(!saveSettings(kSaveApp, "user0", { { "stageno", "2" }, p }), qPrintable(p.first + "=" + p.second));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+        }
+        QVERIFY(!saveSettings(kSaveApp, "user 0", { { "ggold", "5" } }));
+        QCOMPARE(getSetting(kSaveApp, "user0", "stageno", "none"), QString("none"));
+    }
+
+    // Values another writer of the file put in quotes or among blanks read as their text.
+    void quotedValuesReadAsTheirText()
+    {
+        const QString path = settingsFile(kSaveApp);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[user2]\nsavemode = 1\nggold=\"1234\"\nstageno= \"3\" \ngitem1=\"2\nghp1=\"\"\n");
+        file.close();
+        test::freshMainForm();
+        readSlot(2);
+        QCOMPARE(state().ggold, i16(1234));
+        QCOMPARE(state().stageno, i16(3));
+        QCOMPARE(state().gitem[1], i16(0)); // an unclosed quote is no number
+        QCOMPARE(state().ghp[1], i16(120));
+        QCOMPARE(getSetting(kSaveApp, "user2", "ggold", "?"), QString("1234"));
     }
 };
 
