@@ -114,6 +114,13 @@ void clickTarget(MainForm& f, const QString& target)
 {
     if (target.startsWith(QLatin1String("town"))) {
         emit f.town[std::size_t(target.mid(4).toInt())]->pressed(QPoint(1, 1));
+    } else if (target == QLatin1String("dcastle")) {
+        emit f.dcastle->pressed(QPoint(1, 1));
+    } else if (target.startsWith(QLatin1String("mons"))) {
+        f.mons[std::size_t(target.mid(4).toInt())]->click();
+    } else if (target.startsWith(QLatin1String("boss"))) {
+        const int stage = target.mid(4).toInt();
+        (stage == 1 ? f.bal : stage == 2 ? f.bel : f.sat)->click();
     } else {
         const QStringList xy = target.split(QLatin1Char(','));
         emit f.map->clicked(QPoint(xy[0].toInt(), xy[1].toInt()));

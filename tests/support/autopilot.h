@@ -61,7 +61,8 @@ struct ContactWatch {
 };
 void watchContacts(MainForm& f, Autopilot& pilot, ContactWatch watch);
 
-// A destination as a player clicks it: "townN" for town N, or "x,y" for a point of the map.
+// A destination as a player clicks it: "townN" for town N, "dcastle" for the demons' castle, "monsN" for
+// demon unit N, "bossN" for the boss of stage N, or "x,y" for a point of the map.
 void clickTarget(MainForm& f, const QString& target);
 
 // Orders through the real handlers. A sortie: the castle, 出陣, the god's icon, then the destination.
