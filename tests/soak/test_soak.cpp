@@ -4,13 +4,14 @@
 // time, and at every poll of the autopilot inside the modal windows, the whole game is checked: every unit
 // stands on the map or in its parking place, every destination lies on the grid, every field of the game
 // state is within its range, no movement timer runs under a scene, the game-over screen or a modal window,
-// and a load gives back the record of the save.
+// none goes on running over a unit that has arrived or stands off the map, and a load gives back the record
+// of the save.
 //
 // Besides the new game, runs start from two slots made at the start: stage 2 and stage 3 just opened, each
 // with one victory left before its boss comes out, so that stage 3 and the ending come within reach.
 //
 // TVR_SOAK_SEED picks the seed (default 1), TVR_SOAK_HOURS the hours of game time (default 2). The figures
-// of the run go to standard output.
+// of the run go to standard output; TVR_SOAK_VERBOSE=1 adds a line for every boss battle.
 #include "app/mainform.h"
 #include "app/startform.h"
 #include "battle/battleform.h"
@@ -20,6 +21,7 @@
 #include "commands/menuform.h"
 #include "commands/selectform.h"
 #include "commands/shopform.h"
+#include "platform/program.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
@@ -30,8 +32,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -191,9 +193,21 @@ class Soak : public QObject {
         return QString();
     }
 
+    // Units step 8 pixels at a time from cell corners, and every place the game puts them on is a corner.
+    void onStepGrid(const char* what, int index, const Sprite* s)
+    {
+        if (std::fmod(s->left(), 8) != 0 || std::fmod(s->top(), 8) != 0)
+            fault(QStringLiteral("unit off the 8-pixel steps"), QStringLiteral("%1 %2 at (%3, %4)")
+                      .arg(QLatin1String(what)).arg(index).arg(s->left()).arg(s->top()));
+    }
+
     void checkUnits()
     {
         const GameState& g = state();
+        for (int k = 1; k <= 6; ++k)
+            onStepGrid("god", k, f->god2[std::size_t(k)]);
+        for (int i = 0; i <= 9; ++i)
+            onStepGrid("demon unit", i, f->mons[std::size_t(i)]);
         for (int k = 1; k <= 6; ++k) {
             const Sprite* s = f->god2[std::size_t(k)];
             if (!onMap(s->left(), s->top()) && !(s->left() == -32 && s->top() == -32))
@@ -363,10 +377,69 @@ class Soak : public QObject {
             fault(QStringLiteral("window shake outside the ending"), QString());
     }
 
+    // A unit that has reached its destination, or stands off the map, stops its timer at its next tick. A
+    // tick shows as the timer's next tick moving on by one interval from a due time that has passed (a
+    // pause and resume between two steps only starts a fresh countdown, which comes sooner than that).
+    std::array<qint64, 17> standingDue {}; // by pause mark: the due tick seen while the unit stood, or 0
+    void checkStanding()
+    {
+        const GameState& g = state();
+        for (int mark = 1; mark <= 16; ++mark) {
+            const bool god = mark <= 6;
+            const Sprite* s = god ? f->god2[std::size_t(mark)] : f->mons[std::size_t(mark - 7)];
+            const QPoint dest = god ? QPoint(g.endx[mark], g.endy[mark]) : QPoint(g.dendx[mark - 7], g.dendy[mark - 7]);
+            const bool standing = !onMap(s->left(), s->top()) || (s->left() == dest.x() && s->top() == dest.y());
+            const GameTimer* t = f->markTimer(mark);
+            qint64& due = standingDue[std::size_t(mark)];
+            if (!standing || !t->enabled()) {
+                due = 0;
+                continue;
+            }
+            if (due != 0 && due <= ManualClock::now() && t->dueAt() == due + t->interval())
+                fault(QStringLiteral("movement timer left running over a unit that stands still"),
+                      QStringLiteral("%1 %2 at (%3, %4), destination (%5, %6)").arg(god ? "god" : "demon unit")
+                          .arg(god ? mark : mark - 7).arg(s->left()).arg(s->top()).arg(dest.x()).arg(dest.y()));
+            due = t->dueAt();
+        }
+    }
+
+    // A locked side-menu item shows its locked face, a free one never does.
+    void checkSideFaces()
+    {
+        for (int item = 1; item <= 5; ++item) {
+            const bool lockedFace = f->sideItem(item)->picture().cacheKey() == f->sideFace(item, 3).cacheKey();
+            if (lockedFace != (state().menulock[item] == 1))
+                fault(QStringLiteral("side-menu face disagrees with its lock"),
+                      QStringLiteral("item %1 lock %2").arg(item).arg(state().menulock[item]));
+        }
+    }
+
+    // Programming errors the game reports instead of crashing: an index outside a field's bounds, or a
+    // data error in the middle of play.
+    static inline int indexReports = 0;
+    static inline QtMessageHandler quietHandler = nullptr;
+    static void countingHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        if (msg.startsWith(QLatin1String("game state: index")))
+            ++indexReports;
+        quietHandler(type, ctx, msg);
+    }
+    void checkReports()
+    {
+        if (indexReports > 0)
+            fault(QStringLiteral("index outside a field's bounds"), QStringLiteral("%1 report(s)").arg(std::exchange(indexReports, 0)));
+        if (!reportedDataErrors().isEmpty()) {
+            fault(QStringLiteral("data error reported"), reportedDataErrors().join(QLatin1String("; ")));
+            reportedDataErrors().clear();
+        }
+    }
+
     void checkAll()
     {
         if (!f || state().stageno < 1)
             return;
+        checkSideFaces();
+        checkReports();
         checkUnits();
         checkDestinations();
         checkFields();
@@ -401,6 +474,7 @@ class Soak : public QObject {
             fault(QStringLiteral("battle window left open"), QString());
             battleform().unload();
         }
+        checkStanding();
         for (const QString& p : std::exchange(pilot->faults, {}))
             fault(QStringLiteral("autopilot: ") + p.section(QLatin1Char(' '), 0, 2), p);
         checkAll();
@@ -560,6 +634,30 @@ class Soak : public QObject {
 
     // ---- Slots
 
+    // Where the units and the map view stand, as a load must put them back: gods, bosses and the view
+    // exactly, demon units on the corner of their cell (at or above-left of them).
+    struct Places {
+        QStringList units;
+        static QString of(const Sprite* s, bool snapped)
+        {
+            const auto snap = [snapped](double v) { return snapped && v >= 0 ? v - std::fmod(v, 32) : v; };
+            return QStringLiteral("%1,%2%3").arg(snap(s->left())).arg(snap(s->top())).arg(s->shown() ? "+" : "-");
+        }
+        static Places take(const MainForm& f)
+        {
+            Places p;
+            for (int k = 1; k <= 6; ++k)
+                p.units << QStringLiteral("god %1 ").arg(k) + of(f.god2[std::size_t(k)], false);
+            for (int i = 0; i <= 9; ++i)
+                p.units << QStringLiteral("demon unit %1 ").arg(i) + of(f.mons[std::size_t(i)], true);
+            for (const Sprite* b : { f.bal, f.bel, f.sat })
+                p.units << QStringLiteral("boss ") + of(b, false);
+            p.units << QStringLiteral("view %1,%2").arg(f.map->left()).arg(f.map->top());
+            return p;
+        }
+    };
+    std::array<Places, 4> savedPlaces;
+
     QMap<QString, QString> recordOf() const
     {
         GameState copy = state();
@@ -595,6 +693,7 @@ class Soak : public QObject {
                 m.databutton[std::size_t(s)]->click();
                 if (f->talkword3->text() == QStringLiteral("セーブしました")) {
                     savedRecord[std::size_t(s)] = recordOf();
+                    savedPlaces[std::size_t(s)] = Places::take(*f);
                     checkRecordForms(savedRecord[std::size_t(s)]);
                     done << s;
                 } else {
@@ -634,6 +733,13 @@ class Soak : public QObject {
             if (now.value(it.key()) != it.value()) {
                 fault(QStringLiteral("load differs from the save"), QStringLiteral("slot %1 key %2: saved %3, loaded %4")
                           .arg(slot).arg(it.key(), it.value(), now.value(it.key())));
+                break;
+            }
+        const Places placed = Places::take(*f);
+        for (int u = 0; u < placed.units.size(); ++u)
+            if (placed.units[u] != savedPlaces[std::size_t(slot)].units.value(u)) {
+                fault(QStringLiteral("unit not put back by a load"), QStringLiteral("slot %1: saved %2, loaded %3")
+                          .arg(slot).arg(savedPlaces[std::size_t(slot)].units.value(u), placed.units[u]));
                 break;
             }
         if (!f->ibentmap->isHidden() || state().mapscroll != 1 || !f->map->isVisibleTo(f))
@@ -737,6 +843,50 @@ class Soak : public QObject {
         QCOMPARE(g.mapscroll, i16(1));
     }
 
+    void scroll()
+    {
+        static const Qt::Key keys[4] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down };
+        for (int n = below(4); n >= 0; --n)
+            QTest::keyClick(f, keys[below(4)]);
+    }
+
+    // A sortie or a redirect to a random target, now and then with the map scrolled while the order waits
+    // for its destination. A click on the map, a town, a god, the castle or a boss brings the view back
+    // to where the order began; one on the demons' castle or a demon unit leaves it.
+    void giveOrder(bool fromCastle, int god)
+    {
+        const QString target = randomTarget();
+        const QPointF before(f->map->left(), f->map->top());
+        QPointF scrolled = before;
+        const auto waiting = [&] {
+            if (chance(0.3))
+                scroll();
+            scrolled = QPointF(f->map->left(), f->map->top());
+        };
+        order(fromCastle ? test::sortie(*f, *pilot, god, target, waiting) : test::redirect(*f, *pilot, god, target, waiting));
+        const bool viewBack = target != QLatin1String("dcastle") && !target.startsWith(QLatin1String("mons"));
+        const QPointF after(f->map->left(), f->map->top());
+        if (after != (viewBack ? before : scrolled))
+            fault(QStringLiteral("view not where the order left it"), QStringLiteral("target %1: (%2, %3), expected (%4, %5)")
+                      .arg(target).arg(after.x()).arg(after.y()).arg((viewBack ? before : scrolled).x())
+                      .arg((viewBack ? before : scrolled).y()));
+    }
+
+    // The castle clicked with nobody inside: its menu offers no sortie, and closing it resumes the field.
+    void emptyCastle()
+    {
+        bool offered = false;
+        pilot->menuAnswer = [&] {
+            MenuForm& m = menuform().get();
+            offered = m.Command1->isEnabled();
+            m.Command7->click();
+        };
+        f->gcastle->click();
+        pilot->menuAnswer = {};
+        if (offered)
+            fault(QStringLiteral("sortie offered from an empty castle"), QString());
+    }
+
     // What the player does in one second of a live field.
     void act()
     {
@@ -745,14 +895,16 @@ class Soak : public QObject {
         const int r = below(100);
         if (r < 30) {
             const QList<int> in = godsInCastle();
-            if (!in.isEmpty()) {
-                order(test::sortie(*f, *pilot, in[below(int(in.size()))], randomTarget()));
+            if (in.isEmpty()) {
+                emptyCastle();
+            } else {
+                giveOrder(true, in[below(int(in.size()))]);
                 ++fig.sorties;
             }
         } else if (r < 55) {
             const QList<int> on = godsOnMap();
             if (!on.isEmpty()) {
-                order(test::redirect(*f, *pilot, on[below(int(on.size()))], randomTarget()));
+                giveOrder(false, on[below(int(on.size()))]);
                 ++fig.redirects;
             }
         } else if (r < 63) {
@@ -781,9 +933,7 @@ class Soak : public QObject {
             else if (chance(0.1))
                 restart();
         } else if (r < 95) {
-            static const Qt::Key keys[4] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down };
-            for (int n = below(4); n >= 0; --n)
-                QTest::keyClick(f, keys[below(4)]);
+            scroll();
         } else if (r < 96) {
             f->sideItem(4)->click();
             ++fig.aboutBoxes;
@@ -878,6 +1028,7 @@ private slots:
     void initTestCase()
     {
         env = std::make_unique<test::Environment>();
+        quietHandler = qInstallMessageHandler(countingHandler);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, env->configDir());
         QFile::remove(settingsFile(kSaveApp));
         bool ok = false;

@@ -130,13 +130,16 @@ void clickTarget(MainForm& f, const QString& target)
 namespace {
 
 // The click that opens the command window, then the destination; the pilot answers the windows between.
-QString order(MainForm& f, Autopilot& pilot, int god, const QString& target, const std::function<void()>& opener)
+QString order(MainForm& f, Autopilot& pilot, int god, const QString& target, const std::function<void()>& opener,
+              const std::function<void()>& waiting)
 {
     pilot.pick = god;
     opener();
     if (state().endwait != 1 || state().movechara != god)
         return QStringLiteral("god %1 not waiting for a destination (endwait %2, movechara %3)")
             .arg(god).arg(state().endwait).arg(state().movechara);
+    if (waiting)
+        waiting();
     clickTarget(f, target);
     if (state().endwait != 0)
         return QStringLiteral("the destination %1 of god %2 was not taken").arg(target).arg(god);
@@ -145,16 +148,16 @@ QString order(MainForm& f, Autopilot& pilot, int god, const QString& target, con
 
 } // namespace
 
-QString sortie(MainForm& f, Autopilot& pilot, int god, const QString& target)
+QString sortie(MainForm& f, Autopilot& pilot, int god, const QString& target, const std::function<void()>& waiting)
 {
     pilot.menuAnswer = [] { menuform().get().Command1->click(); };
-    return order(f, pilot, god, target, [&f] { f.gcastle->click(); });
+    return order(f, pilot, god, target, [&f] { f.gcastle->click(); }, waiting);
 }
 
-QString redirect(MainForm& f, Autopilot& pilot, int god, const QString& target)
+QString redirect(MainForm& f, Autopilot& pilot, int god, const QString& target, const std::function<void()>& waiting)
 {
     pilot.menuAnswer = [] { menuform().get().Command3->click(); };
-    return order(f, pilot, god, target, [&f, god] { f.god2[std::size_t(god)]->click(); });
+    return order(f, pilot, god, target, [&f, god] { f.god2[std::size_t(god)]->click(); }, waiting);
 }
 
 int enterDecidedBattle()

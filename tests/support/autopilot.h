@@ -67,9 +67,12 @@ void clickTarget(MainForm& f, const QString& target);
 
 // Orders through the real handlers. A sortie: the castle, 出陣, the god's icon, then the destination.
 // A redirect: the god on the field, 移動 (through the selection window when gods share its cell), the
-// destination. Both give an empty text when the order was taken, else what went wrong.
-QString sortie(MainForm& f, Autopilot& pilot, int god, const QString& target);
-QString redirect(MainForm& f, Autopilot& pilot, int god, const QString& target);
+// destination. `waiting` runs while the order waits for its destination click (a player scrolling the map,
+// say). Both give an empty text when the order was taken, else what went wrong.
+QString sortie(MainForm& f, Autopilot& pilot, int god, const QString& target,
+               const std::function<void()>& waiting = {});
+QString redirect(MainForm& f, Autopilot& pilot, int god, const QString& target,
+                 const std::function<void()>& waiting = {});
 
 // A battle that is decided waits for its Enter: this presses it and gives the result that waited (0 when
 // no battle waited).
