@@ -101,7 +101,7 @@ struct Figures {
     int battles = 0, bossBattles = 0, victories = 0, defeats = 0, bossVictories = 0, retreats = 0;
     int castleFalls = 0, gameOvers = 0, endings = 0, newGames = 0;
     int sorties = 0, redirects = 0, resupplies = 0, purchases = 0, statusViews = 0, aboutBoxes = 0;
-    int saves = 0, loads = 0, failedSaves = 0, restarts = 0;
+    int saves = 0, loads = 0, failedSaves = 0, restarts = 0, endedGamesSaved = 0;
     std::array<int, 4> stageOpenings {}; // by play: the scene that opens the stage ran to its end
     std::array<int, 4> stageLoads {};
     int maxStage = 0;
@@ -377,30 +377,19 @@ class Soak : public QObject {
             fault(QStringLiteral("window shake outside the ending"), QString());
     }
 
-    // A unit that has reached its destination, or stands off the map, stops its timer at its next tick. A
-    // tick shows as the timer's next tick moving on by one interval from a due time that has passed (a
-    // pause and resume between two steps only starts a fresh countdown, which comes sooner than that).
-    std::array<qint64, 17> standingDue {}; // by pause mark: the due tick seen while the unit stood, or 0
-    void checkStanding()
+    // A unit that has reached its destination, or stands off the map, has its timer stopped by its tick.
+    // Runs after each tick of the game's own handler.
+    void afterTick(int mark)
     {
         const GameState& g = state();
-        for (int mark = 1; mark <= 16; ++mark) {
-            const bool god = mark <= 6;
-            const Sprite* s = god ? f->god2[std::size_t(mark)] : f->mons[std::size_t(mark - 7)];
-            const QPoint dest = god ? QPoint(g.endx[mark], g.endy[mark]) : QPoint(g.dendx[mark - 7], g.dendy[mark - 7]);
-            const bool standing = !onMap(s->left(), s->top()) || (s->left() == dest.x() && s->top() == dest.y());
-            const GameTimer* t = f->markTimer(mark);
-            qint64& due = standingDue[std::size_t(mark)];
-            if (!standing || !t->enabled()) {
-                due = 0;
-                continue;
-            }
-            if (due != 0 && due <= ManualClock::now() && t->dueAt() == due + t->interval())
-                fault(QStringLiteral("movement timer left running over a unit that stands still"),
-                      QStringLiteral("%1 %2 at (%3, %4), destination (%5, %6)").arg(god ? "god" : "demon unit")
-                          .arg(god ? mark : mark - 7).arg(s->left()).arg(s->top()).arg(dest.x()).arg(dest.y()));
-            due = t->dueAt();
-        }
+        const bool god = mark <= 6;
+        const Sprite* s = god ? f->god2[std::size_t(mark)] : f->mons[std::size_t(mark - 7)];
+        const QPoint dest = god ? QPoint(g.endx[mark], g.endy[mark]) : QPoint(g.dendx[mark - 7], g.dendy[mark - 7]);
+        const bool standing = !onMap(s->left(), s->top()) || (s->left() == dest.x() && s->top() == dest.y());
+        if (standing && f->markTimer(mark)->enabled())
+            fault(QStringLiteral("movement timer left running over a unit that stands still"),
+                  QStringLiteral("%1 %2 at (%3, %4), destination (%5, %6)").arg(god ? "god" : "demon unit")
+                      .arg(god ? mark : mark - 7).arg(s->left()).arg(s->top()).arg(dest.x()).arg(dest.y()));
     }
 
     // A locked side-menu item shows its locked face, a free one never does.
@@ -474,7 +463,6 @@ class Soak : public QObject {
             fault(QStringLiteral("battle window left open"), QString());
             battleform().unload();
         }
-        checkStanding();
         for (const QString& p : std::exchange(pilot->faults, {}))
             fault(QStringLiteral("autopilot: ") + p.section(QLatin1Char(' '), 0, 2), p);
         checkAll();
@@ -793,6 +781,8 @@ class Soak : public QObject {
 
     void watch()
     {
+        for (int mark = 1; mark <= 16; ++mark)
+            connect(f->markTimer(mark), &GameTimer::tick, f, [this, mark] { afterTick(mark); });
         test::watchContacts(*f, *pilot, {
             [this](int, int, int) {
                 ++fig.battles;
@@ -965,6 +955,10 @@ class Soak : public QObject {
             f->sideItem(chance(0.5) ? 1 : 2)->click();
         } else if (chance(0.01)) {
             f->sideItem(4)->click();
+        } else if (chance(0.01) && state().menulock[1] == 0) {
+            // The game-over screen leaves the save item free: the game that ended goes into a slot.
+            save({ below(2) });
+            ++fig.endedGamesSaved;
         }
         if (fig.gameMs - stuckSince < 30000)
             return;
@@ -1015,8 +1009,8 @@ class Soak : public QObject {
                     fig.retreats);
         std::printf("  orders: sorties %d, redirects %d, resupplies %d, shop visits %d, status views %d, about %d\n",
                     fig.sorties, fig.redirects, fig.resupplies, fig.purchases, fig.statusViews, fig.aboutBoxes);
-        std::printf("  saves %d (refused %d), loads %d (into stage 1:%d 2:%d 3:%d)\n", fig.saves, fig.failedSaves,
-                    fig.loads, fig.stageLoads[1], fig.stageLoads[2], fig.stageLoads[3]);
+        std::printf("  saves %d (refused %d, on the game-over screen %d), loads %d (into stage 1:%d 2:%d 3:%d)\n",
+                    fig.saves, fig.failedSaves, fig.endedGamesSaved, fig.loads, fig.stageLoads[1], fig.stageLoads[2], fig.stageLoads[3]);
         std::printf("  negative troops, reserves or gold seen: %d\n", fig.negativeTroops);
         std::printf("  invariant breaks: %d\n", fig.breakCount());
         for (const auto& b : fig.breaks)
