@@ -46,6 +46,11 @@ using namespace tvr;
 
 namespace {
 
+// A long soak runs for minutes: the test function's watchdog (five minutes by default) gets an hour,
+// before the test runner starts it.
+const bool kWatchdogSet = qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")
+    || qputenv("QTEST_FUNCTION_TIMEOUT", QByteArrayLiteral("3600000"));
+
 constexpr int kStepMs = 100;
 // Random saves go to "DATA 1" and "DATA 2"; "DATA 3" and "DATA 4" keep the stage 2 and 3 openings.
 constexpr int kStage2Slot = 2;
