@@ -282,8 +282,10 @@ class Soak : public QObject {
         range("stageno", -1, g.stageno, 1, 3);
         for (int i = 1; i <= 900; ++i)
             range("mapchip", i, g.mapchip[i], 1, 37);
+        // Units standing on the town plus units heading for it: one standing there and heading for it
+        // counts twice.
         for (int t = 1; t <= 5; ++t)
-            range("mintown", t, g.mintown[t], 0, 10);
+            range("mintown", t, g.mintown[t], 0, 20);
         flag("selectmode", -1, g.selectmode);
         flag("endwait", -1, g.endwait);
         range("movechara", -1, g.movechara, 0, 6);
