@@ -11,7 +11,8 @@
 // with one victory left before its boss comes out, so that stage 3 and the ending come within reach.
 //
 // TVR_SOAK_SEED picks the seed (default 1), TVR_SOAK_HOURS the hours of game time (default 2). The figures
-// of the run go to standard output; TVR_SOAK_VERBOSE=1 adds a line for every boss battle.
+// of the run go to standard output; TVR_SOAK_VERBOSE=1 adds a line for every boss battle, every load and
+// every game saved from the game-over screen.
 #include "app/mainform.h"
 #include "app/startform.h"
 #include "battle/battleform.h"
@@ -147,8 +148,14 @@ class Soak : public QObject {
 
     // ---- Checks
 
+    // A break that stands through several checks in a row counts once.
+    std::set<QString> breaksBefore, breaksNow;
     void fault(const QString& kind, const QString& detail)
     {
+        const QString key = kind + QLatin1Char('|') + detail;
+        breaksNow.insert(key);
+        if (breaksBefore.count(key))
+            return;
         auto& b = fig.breaks[kind];
         if (b.first++ == 0)
             b.second = QStringLiteral("%1 at %2 (seed %3): %4").arg(kind, hoursText(fig.gameMs)).arg(seed).arg(detail);
@@ -434,6 +441,7 @@ class Soak : public QObject {
     {
         if (!f || state().stageno < 1)
             return;
+        breaksBefore = std::exchange(breaksNow, {});
         checkSideFaces();
         checkReports();
         checkUnits();
@@ -521,10 +529,11 @@ class Soak : public QObject {
         return on;
     }
 
-    void order(const QString& fault_)
+    // What an order helper says went wrong, if anything.
+    void orderTaken(const QString& why)
     {
-        if (!fault_.isEmpty())
-            fault(QStringLiteral("order not taken"), fault_);
+        if (!why.isEmpty())
+            fault(QStringLiteral("order not taken"), why);
     }
 
     // The god's command window, opened by a click on the god (through the selection window when gods
@@ -719,6 +728,9 @@ class Soak : public QObject {
             return;
         }
         ++fig.loads;
+        if (verbose)
+            std::printf("loaded slot %d at %s: stage %d, gcount %d\n", slot, qPrintable(hoursText(fig.gameMs)),
+                        int(state().stageno), int(state().gcount));
         ++fig.stageLoads[std::size_t(std::clamp<int>(state().stageno, 0, 3))];
         if (menuform().loaded())
             fault(QStringLiteral("slot menu open after a load"), QString());
@@ -860,7 +872,7 @@ class Soak : public QObject {
                 scroll();
             scrolled = QPointF(f->map->left(), f->map->top());
         };
-        order(fromCastle ? test::sortie(*f, *pilot, god, target, waiting) : test::redirect(*f, *pilot, god, target, waiting));
+        orderTaken(fromCastle ? test::sortie(*f, *pilot, god, target, waiting) : test::redirect(*f, *pilot, god, target, waiting));
         const bool viewBack = target != QLatin1String("dcastle") && !target.startsWith(QLatin1String("mons"));
         const QPointF after(f->map->left(), f->map->top());
         if (after != (viewBack ? before : scrolled))
@@ -964,8 +976,12 @@ class Soak : public QObject {
             f->sideItem(4)->click();
         } else if (chance(0.01) && state().menulock[1] == 0) {
             // The game-over screen leaves the save item free: the game that ended goes into a slot.
-            save({ below(2) });
+            const int slot = below(2);
+            save({ slot });
             ++fig.endedGamesSaved;
+            if (verbose)
+                std::printf("game over screen: saved into slot %d at %s, gcount %d\n", slot,
+                            qPrintable(hoursText(fig.gameMs)), int(state().gcount));
         }
         if (fig.gameMs - stuckSince < 30000)
             return;
