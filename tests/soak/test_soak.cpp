@@ -81,6 +81,16 @@ constexpr std::array<int, 7> kSpeed { 0, 500, 450, 500, 450, 500, 400 };
 constexpr int kParkedAt = 992;
 constexpr int kLastCorner = 928; // 960 - 32: the last cell corner of the map
 
+// The extra milliseconds a unit waits when it leaves a cell of terrain kind k.
+int terrainDelay(int k)
+{
+    if ((k >= 4 && k <= 12) || (k >= 15 && k <= 16) || (k >= 23 && k <= 24) || k == 26)
+        return 5000;
+    if ((k >= 17 && k <= 22) || k == 25 || k == 33)
+        return 1000;
+    return k == 34 ? 500 : 0;
+}
+
 bool onGrid(int v)
 {
     return v >= 0 && v <= kLastCorner && v % 32 == 0;
@@ -391,13 +401,44 @@ class Soak : public QObject {
             fault(QStringLiteral("window shake outside the ending"), QString());
     }
 
+    // Where each unit stood before its tick, by pause mark: taken at every step and after every tick.
+    std::array<QPointF, 17> beforeTick {};
+    const Sprite* unitOfMark(int mark) const
+    {
+        return mark <= 6 ? f->god2[std::size_t(mark)] : f->mons[std::size_t(mark - 7)];
+    }
+
+    // A tick that starts on a cell corner sets the unit's wait by the terrain it leaves, and its timer's
+    // interval to its base interval plus that wait.
+    void checkTerrainWait(int mark)
+    {
+        const GameState& g = state();
+        const Sprite* s = unitOfMark(mark);
+        const QPointF from = std::exchange(beforeTick[std::size_t(mark)], QPointF(s->left(), s->top()));
+        const double moved = std::abs(s->left() - from.x()) + std::abs(s->top() - from.y());
+        if (!onMap(from.x(), from.y()) || std::fmod(from.x(), 32) != 0 || std::fmod(from.y(), 32) != 0
+            || (moved != 0 && moved != 8))
+            return; // not a step from a corner (a retreat, say, moved the god meanwhile)
+        const int cell = int(from.x()) / 32 + 1 + 30 * (int(from.y()) / 32);
+        const int wait = terrainDelay(g.mapchip[cell]);
+        const bool god = mark <= 6;
+        const int held = god ? g.gwait[mark] : g.dwait[mark - 7];
+        const int base = god ? kSpeed[std::size_t(mark)] : g.dheispeed[mark - 7];
+        if (held != wait || f->markTimer(mark)->interval() != base + wait)
+            fault(QStringLiteral("terrain wait not the one of the cell left"),
+                  QStringLiteral("%1 %2 left (%3, %4), terrain %5: wait %6, interval %7, expected %8 and %9")
+                      .arg(god ? "god" : "demon unit").arg(god ? mark : mark - 7).arg(from.x()).arg(from.y())
+                      .arg(g.mapchip[cell]).arg(held).arg(f->markTimer(mark)->interval()).arg(wait).arg(base + wait));
+    }
+
     // A unit that has reached its destination, or stands off the map, has its timer stopped by its tick.
     // Runs after each tick of the game's own handler.
     void afterTick(int mark)
     {
+        checkTerrainWait(mark);
         const GameState& g = state();
         const bool god = mark <= 6;
-        const Sprite* s = god ? f->god2[std::size_t(mark)] : f->mons[std::size_t(mark - 7)];
+        const Sprite* s = unitOfMark(mark);
         const QPoint dest = god ? QPoint(g.endx[mark], g.endy[mark]) : QPoint(g.dendx[mark - 7], g.dendy[mark - 7]);
         const bool standing = !onMap(s->left(), s->top()) || (s->left() == dest.x() && s->top() == dest.y());
         if (standing && f->markTimer(mark)->enabled())
@@ -460,6 +501,8 @@ class Soak : public QObject {
 
     void step()
     {
+        for (int mark = 1; mark <= 16; ++mark)
+            beforeTick[std::size_t(mark)] = QPointF(unitOfMark(mark)->left(), unitOfMark(mark)->top());
         ManualClock::advance(kStepMs);
         fig.gameMs += kStepMs;
         const bool boss = state().battlemons == 10 && battleform().peek();
@@ -742,6 +785,17 @@ class Soak : public QObject {
                           .arg(slot).arg(it.key(), it.value(), now.value(it.key())));
                 break;
             }
+        // The rebuild starts the shown gods on the map that have a destination, and the shown demon units.
+        for (int k = 1; k <= 6; ++k) {
+            const Sprite* god = f->god2[std::size_t(k)];
+            if (god->shown() && onMap(god->left(), god->top())
+                && f->mtimer[std::size_t(k)]->enabled() != (state().endx[k] != -32))
+                fault(QStringLiteral("god's timer not as the rebuild after a load sets it"), QStringLiteral("god %1").arg(k));
+        }
+        for (int i = 0; i <= 9; ++i)
+            if (f->mons[std::size_t(i)]->shown() && !f->dtimer[std::size_t(i)]->enabled())
+                fault(QStringLiteral("demon unit's timer not started by the rebuild after a load"),
+                      QStringLiteral("unit %1").arg(i));
         const Places placed = Places::take(*f);
         for (int u = 0; u < placed.units.size(); ++u)
             if (placed.units[u] != savedPlaces[std::size_t(slot)].units.value(u)) {
@@ -781,6 +835,28 @@ class Soak : public QObject {
         loadThrough(savedSlot(), [] { startform().get().loadbuttonClick(); });
         if (!f->isVisible())
             fault(QStringLiteral("main window not shown after the title screen's load"), QString());
+    }
+
+    // What the stage set-up writes: the boss's values, the victories needed, and each troop's base
+    // interval and soldiers within the stage's ranges.
+    void checkStageSetUp()
+    {
+        const GameState& g = state();
+        const int stage = g.stageno;
+        const StageFacts& st = kStages[std::size_t(std::clamp(stage, 1, 3))];
+        static const std::array<std::pair<int, int>, 4> troops { { {}, { 2500, 3499 }, { 3700, 3899 }, { 3500, 4499 } } };
+        static const std::array<int, 4> spread { 0, 200, 150, 100 };
+        if (g.daccount != st.daccount || g.dhp != st.bossHp)
+            fault(QStringLiteral("stage set-up: boss values"), QStringLiteral("stage %1: daccount %2, dhp %3")
+                      .arg(stage).arg(g.daccount).arg(g.dhp));
+        for (int i = 0; i <= 10; ++i) {
+            const int speed = std::abs(g.dheispeed[i] - 400);
+            if (g.dhei[i] < troops[std::size_t(stage)].first || g.dhei[i] > troops[std::size_t(stage)].second
+                || speed < 1 || speed > spread[std::size_t(stage)])
+                fault(QStringLiteral("stage set-up: troop out of the stage's range"),
+                      QStringLiteral("stage %1 troop %2: dhei %3, dheispeed %4").arg(stage).arg(i).arg(g.dhei[i])
+                          .arg(g.dheispeed[i]));
+        }
     }
 
     // ---- The game
@@ -830,6 +906,7 @@ class Soak : public QObject {
         for (int i = 0; i < 25 && state().stageno == 0; ++i)
             QTest::keyClick(f, Qt::Key_Return);
         QCOMPARE(state().stageno, i16(1));
+        checkStageSetUp();
         ++fig.newGames;
         ++fig.stageOpenings[1];
         endingsSeen = 0;
@@ -850,6 +927,7 @@ class Soak : public QObject {
             QTest::keyClick(f, Qt::Key_Return);
         QCOMPARE(g.stageno, i16(stage));
         QCOMPARE(g.mapscroll, i16(1));
+        checkStageSetUp();
     }
 
     void scroll()
@@ -959,8 +1037,10 @@ class Soak : public QObject {
         else
             QTest::keyClick(f, Qt::Key_Return);
         const GameState& g = state();
-        if (g.ibentwait == 0 && f->ibentmap->isHidden() && g.ibentno >= 2 && g.ibentno <= 3 && g.stageno == g.ibentno)
+        if (g.ibentwait == 0 && f->ibentmap->isHidden() && g.ibentno >= 2 && g.ibentno <= 3 && g.stageno == g.ibentno) {
             ++fig.stageOpenings[std::size_t(g.stageno)];
+            checkStageSetUp();
+        }
     }
 
     void afterEnd()
