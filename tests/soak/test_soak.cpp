@@ -1031,11 +1031,11 @@ class Soak : public QObject {
     void passScene()
     {
         if (chance(0.005))
-            loadAny();
-        else if (chance(0.01))
-            f->sideItem(1)->click();
-        else
-            QTest::keyClick(f, Qt::Key_Return);
+            return loadAny();
+        if (chance(0.01))
+            return f->sideItem(1)->click();
+        QTest::keyClick(f, Qt::Key_Return);
+        // The Enter that played a stage opening's last step leaves the new stage's field live.
         const GameState& g = state();
         if (g.ibentwait == 0 && f->ibentmap->isHidden() && g.ibentno >= 2 && g.ibentno <= 3 && g.stageno == g.ibentno) {
             ++fig.stageOpenings[std::size_t(g.stageno)];
