@@ -4,11 +4,16 @@
 // time, and at every poll of the autopilot inside the modal windows, the whole game is checked: every unit
 // stands on the map or in its parking place, every destination lies on the grid, every field of the game
 // state is within its range, no movement timer runs under a scene, the game-over screen or a modal window,
-// none goes on running over a unit that has arrived or stands off the map, and a load gives back the record
-// of the save.
+// none goes on running over a unit that has arrived or stands off the map, each tick waits by the terrain
+// it leaves, each stage starts with its own set-up, and a load gives back the record and the places of the
+// save with the timers the rebuild starts.
 //
 // Besides the new game, runs start from two slots made at the start: stage 2 and stage 3 just opened, each
-// with one victory left before its boss comes out, so that stage 3 and the ending come within reach.
+// with one victory left before its boss comes out, so that stage 3 and the ending come within reach. Now and
+// then the program starts again (a new game, or a load from the title screen), and a game that ended is
+// saved from the game-over screen.
+//
+// Troops, reserves and gold below 0 are counted and printed, not failed.
 //
 // TVR_SOAK_SEED picks the seed (default 1), TVR_SOAK_HOURS the hours of game time (default 2). The figures
 // of the run go to standard output; TVR_SOAK_VERBOSE=1 adds a line for every boss battle, every load and
