@@ -10,13 +10,13 @@
 #include "app/startform.h"
 #include "battle/battleform.h"
 #include "commands/menuform.h"
-#include "commands/selectform.h"
 #include "movement/movement.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
 #include "save/slots.h"
 #include "state/gamestate.h"
+#include "tests/support/autopilot.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -36,10 +36,6 @@ constexpr int kOpeningSeconds = 300;
 constexpr int kContinuationSeconds = 30;
 // The slot button "DATA 2": slot 1.
 constexpr int kSlot = 1;
-// A battle runs a few turns at most with these troops; far more means the battle window lost its way.
-constexpr int kMaxTurns = 60;
-// Polls of one modal window that the autopilot has no answer for before it gives up on it.
-constexpr int kMaxIdlePolls = 2000;
 
 QString goldenPath()
 {
@@ -108,87 +104,12 @@ struct WorkingSet {
     }
 };
 
-// Answers every modal window from inside its loop. It polls on a zero timer, so it is armed before any
-// loop starts and answers loops nested in loops (the battle menu inside a movement tick inside a click).
-class Autopilot : public QObject {
-public:
-    std::function<void()> menuAnswer; // the command window: the next press, used once
-    int pick = 0;                     // the selection window: the god to pick
-    QStringList faults;
-    int turns = 0;                    // of the battle now open
-
-    Autopilot()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-
-private:
-    // A poll only looks; the answer runs as a queued call, since a timer does not tick again while its own
-    // handler runs, and an answer often opens the next modal window inside itself.
-    void poll()
-    {
-        if (m_pending)
-            return;
-        if (MenuForm2* m = menuform2().peek(); m && !m->isHidden() && m->isShownModally()) {
-            // The battle policy: the troop attack while the god has a troop to lead and the enemy troop still
-            // stands, the god's own attack after.
-            if (++turns > kMaxTurns) {
-                faults << QStringLiteral("battle did not end after %1 turns").arg(kMaxTurns);
-                return press(m->Command5);
-            }
-            const GameState& g = state();
-            return press(m->Command3->isEnabled() && g.ghei[g.battlechara] >= 100 ? m->Command3 : m->Command1);
-        }
-        if (SelectForm* s = selectform().peek(); s && !s->isHidden() && s->isShownModally()) {
-            if (pick >= 1 && pick <= 6 && !s->icon[std::size_t(pick)]->isHidden())
-                return later([icon = QPointer<Sprite>(s->icon[std::size_t(pick)])] {
-                    if (icon)
-                        icon->click();
-                });
-            return giveUp(QStringLiteral("selection window without god %1").arg(pick), [] { selectform().unload(); });
-        }
-        if (MenuForm* m = menuform().peek(); m && !m->isHidden() && m->isShownModally()) {
-            if (menuAnswer)
-                return later(std::exchange(menuAnswer, {}));
-            return giveUp(QStringLiteral("command window without an answer"), [] { menuform().unload(); });
-        }
-    }
-    void press(AniButton* button)
-    {
-        later([b = QPointer<AniButton>(button)] {
-            if (b)
-                b->click();
-        });
-    }
-    void later(std::function<void()> answer)
-    {
-        m_idle = 0;
-        m_pending = true;
-        QMetaObject::invokeMethod(this, [this, answer = std::move(answer)] {
-            m_pending = false;
-            answer();
-        }, Qt::QueuedConnection);
-    }
-    void giveUp(const QString& why, std::function<void()> close)
-    {
-        if (++m_idle < kMaxIdlePolls)
-            return;
-        faults << why;
-        later(std::move(close));
-    }
-    QTimer m_timer;
-    int m_idle = 0;
-    bool m_pending = false;
-};
-
 } // namespace
 
 class CampaignTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Environment> env;
-    std::unique_ptr<Autopilot> pilot;
+    std::unique_ptr<test::Autopilot> pilot;
     MainForm* f = nullptr;
     QStringList events; // battle events since the last log line
     int second = 0;
@@ -196,39 +117,17 @@ class CampaignTest : public QObject {
 
     // ---- Orders through the real handlers
 
-    void clickTarget(const QString& target)
-    {
-        if (target.startsWith(QLatin1String("town"))) {
-            emit f->town[std::size_t(target.mid(4).toInt())]->pressed(QPoint(1, 1));
-        } else {
-            const QStringList xy = target.split(QLatin1Char(','));
-            emit f->map->clicked(QPoint(xy[0].toInt(), xy[1].toInt()));
-        }
-    }
-
-    // The castle, 出陣, the god's icon, then the destination.
     void sortie(int god, const QString& target)
     {
-        pilot->menuAnswer = [] { menuform().get().Command1->click(); };
-        pilot->pick = god;
-        f->gcastle->click();
-        QCOMPARE(state().endwait, i16(1));
-        QCOMPARE(state().movechara, i16(god));
-        clickTarget(target);
-        QCOMPARE(state().endwait, i16(0));
+        const QString fault = test::sortie(*f, *pilot, god, target);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         events << QStringLiteral("order %1 from the castle to %2").arg(god).arg(target);
     }
 
-    // The god on the field, 移動 (through the selection window when gods share its cell), the destination.
     void redirect(int god, const QString& target)
     {
-        pilot->menuAnswer = [] { menuform().get().Command3->click(); };
-        pilot->pick = god;
-        f->god2[std::size_t(god)]->click();
-        QCOMPARE(state().endwait, i16(1));
-        QCOMPARE(state().movechara, i16(god));
-        clickTarget(target);
-        QCOMPARE(state().endwait, i16(0));
+        const QString fault = test::redirect(*f, *pilot, god, target);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         events << QStringLiteral("order %1 to %2").arg(god).arg(target);
     }
 
@@ -242,10 +141,9 @@ class CampaignTest : public QObject {
             const int step = std::min(100, ms - done);
             ManualClock::advance(step);
             done += step;
-            if (BattleForm* b = battleform().peek(); b && b->bresult() != 0) {
-                events << QStringLiteral("result %1 after %2 turns").arg(b->bresult()).arg(pilot->turns);
-                QTest::keyClick(b, Qt::Key_Return);
-            }
+            const int turns = pilot->turns;
+            if (const int result = test::enterDecidedBattle())
+                events << QStringLiteral("result %1 after %2 turns").arg(result).arg(turns);
             QVERIFY2(!battleWindowOpen(), "a battle window stayed open over the field");
             QVERIFY2(pilot->faults.isEmpty(), qPrintable(pilot->faults.join(QLatin1String("; "))));
         }
@@ -284,28 +182,16 @@ class CampaignTest : public QObject {
         return lines;
     }
 
-    // Battles hand over to the battle window through the movement hooks; the log wraps them so each line
-    // names the contacts of its second.
+    // Each log line names the contacts of its second.
     void watchContacts()
     {
-        Movement::Hooks& h = f->movement->hooks;
-        auto battle = h.battle;
-        h.battle = [this, battle](int god, int mons, int chip) {
-            pilot->turns = 0;
-            events << QStringLiteral("battle %1 vs unit %2 on %3").arg(god).arg(mons).arg(chip);
-            battle(god, mons, chip);
-        };
-        auto boss = h.bossBattle;
-        h.bossBattle = [this, boss](int god, int chip) {
-            pilot->turns = 0;
-            events << QStringLiteral("boss battle %1 on %2").arg(god).arg(chip);
-            boss(god, chip);
-        };
-        auto taken = h.castleTaken;
-        h.castleTaken = [this, taken] {
-            events << QStringLiteral("castle taken");
-            taken();
-        };
+        test::watchContacts(*f, *pilot, {
+            [this](int god, int mons, int chip) {
+                events << QStringLiteral("battle %1 vs unit %2 on %3").arg(god).arg(mons).arg(chip);
+            },
+            [this](int god, int chip) { events << QStringLiteral("boss battle %1 on %2").arg(god).arg(chip); },
+            [this] { events << QStringLiteral("castle taken"); },
+        });
     }
 
     void compareLines(const QStringList& got, const QStringList& want, const char* what)
@@ -333,7 +219,7 @@ private slots:
     void openingMatchesGolden()
     {
         f = test::freshMainForm();
-        pilot = std::make_unique<Autopilot>();
+        pilot = std::make_unique<test::Autopilot>();
         startform().get().newbuttonClick();
         // The title screen's load handler seeds from the clock; the game from here on draws from a fixed seed.
         seedRandom(kSeed);
