@@ -185,7 +185,8 @@ private:
         for (int i = 0; i < 50; ++i) {
             const Sprite* s = side[std::size_t(i)];
             const double homeLeft = god ? 320 + 32 * (i / 10) : 184 - 32 * (i / 10);
-            const QString key = (s->shown() ? QString() : QStringLiteral("~")) + place(s->left() - homeLeft, s->top() - rowTop[i % 10]);
+            const QString key = (s->shown() ? QString() : QStringLiteral("~")) + place(s->left() - homeLeft, s->top() - rowTop[i % 10])
+                + (s->picture().isNull() ? QStringLiteral(" (no picture)") : QString());
             if (key != runKey) {
                 close(i - 1);
                 first = i;
@@ -210,6 +211,8 @@ private:
         const double tailLeft = box->x() + (tailRight ? box->width() - 12 : 8);
         if (tail->left() != tailLeft || tail->top() != box->y() + box->height() - 1)
             out += QStringLiteral(" (tail off the box)");
+        if (tail->picture().isNull())
+            out += QStringLiteral(" (no tail picture)");
         return out;
     }
 

@@ -17,8 +17,8 @@ constexpr int kChip = 1;
 // God 1 エロール with its new-game values (hit points 120, strength 130, defence 100, divine power 130,
 // troop values 10 and 10) and 3000 soldiers, against demon unit 0 (troop values 14) or the stage boss
 // (strength 90, defence 80, 200 of 300 hit points), on a cell of terrain `kind`. Towns 1..5 stand apart,
-// unit 0 stands on town 3 and unit 1 (walking when the field was paused) on town 5, the other units are
-// parked; the side menu shows lit faces.
+// unit 0 stands on town 3 and unit 9 on town 5, the other units are parked (unit 1 was walking when the
+// field was paused); the side menu shows lit faces.
 MainForm* traceField(int stage, int kind = 34)
 {
     MainForm* f = test::contactField(stage);
@@ -45,10 +45,10 @@ MainForm* traceField(int stage, int kind = 34)
     g.daccount = 5;
     for (int t = 1; t <= 5; ++t)
         f->town[std::size_t(t)]->setPos(64 * t, 64);
-    for (int m = 2; m <= 9; ++m)
+    for (int m = 1; m <= 8; ++m)
         f->mons[std::size_t(m)]->setPos(992, 992);
     f->mons[0]->setPos(192, 64);
-    f->mons[1]->setPos(320, 64);
+    f->mons[9]->setPos(320, 64);
     f->dcastle->setPos(800, 800);
     f->gcastle->setPos(32, 32);
     for (int k = 1; k <= 5; ++k)
@@ -398,12 +398,14 @@ void BattleTraces::specialInTheDuel()
 void BattleTraces::potionAndTheTroopsReply_data()
 {
     QTest::addColumn<int>("ghei");
+    QTest::addColumn<int>("dhei");
+    QTest::addColumn<int>("gdef");
     QTest::addColumn<int>("gitem");
     QTest::addColumn<std::deque<double>>("draws");
     QTest::addColumn<QStringList>("expected");
 
     // 3000 soldiers defend with 310: the troop's reply kills 1070 of them, ten icons; the last potion is gone.
-    QTest::newRow("god with soldiers") << 3000 << 1 << std::deque<double> { .5, .5 }
+    QTest::newRow("god with soldiers") << 3000 << 3000 << 100 << 1 << std::deque<double> { .5, .5 }
         << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 アイテム 退却") }
@@ -412,7 +414,7 @@ void BattleTraces::potionAndTheTroopsReply_data()
                + QStringLiteral("menu: g=0-18 ~19-49 | d=0-29 ~30-49 | menu=アタック 攻撃 必殺技 xアイテム 退却")
                + kRetreat);
     // No soldiers: the troop charges the god itself, 140 - 100 = 40 hit points, and jumps back home.
-    QTest::newRow("god without soldiers") << 0 << 2 << std::deque<double> { 0, .5 }
+    QTest::newRow("god without soldiers") << 0 << 3000 << 100 << 2 << std::deque<double> { 0, .5 }
         << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-29 ~30-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 アイテム 退却") }
@@ -420,16 +422,29 @@ void BattleTraces::potionAndTheTroopsReply_data()
                + reel(488, QStringLiteral(" | d=0-29@272,0 ~30-49@272,0 | cues=heiat"))
                + QStringLiteral("menu: d=0-29 ~30-49 | b1=けっこう元気 @432,152 | msg=エロールは 40 のダメージを受けた")
                + kRetreat);
+    // 14 x 15 / 3 - 70 is exactly 0: only a damage below 0 falls back to 5 x w, so the god takes 0.
+    QTest::newRow("god without soldiers, a reply of 0") << 0 << 1500 << 70 << 2 << std::deque<double> { 0, .5 }
+        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-14 ~15-49 | cut=-"
+                                         " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
+                                         " | menu=アタック 攻撃 必殺技 アイテム 退却") }
+               + potionSteps(QStringLiteral("b1=超元気！ @462,152 | "))
+               + reel(488, QStringLiteral(" | d=0-14@272,0 ~15-49@272,0 | cues=heiat"))
+               + QStringLiteral("menu: d=0-14 ~15-49 | msg=エロールは 0 のダメージを受けた")
+               + kRetreat);
 }
 
 void BattleTraces::potionAndTheTroopsReply()
 {
     QFETCH(int, ghei);
+    QFETCH(int, dhei);
+    QFETCH(int, gdef);
     QFETCH(int, gitem);
     QFETCH(std::deque<double>, draws);
     traceField(1);
     GameState& g = state();
     g.ghei[1] = i16(ghei);
+    g.dhei[0] = i16(dhei);
+    g.gdef[1] = i16(gdef);
     g.ghp[1] = 70;
     g.gitem[1] = i16(gitem);
     test::ScriptedDraws d(draws);
@@ -506,7 +521,7 @@ void BattleTraces::victories()
     fight(trace, { press }, false);
     QFETCH(QStringList, expected);
     TVR_COMPARE_TRACE(trace, expected);
-    // Units on towns 3 and 5 (the beaten one among them): 200 gold, paid at once.
+    // Units 0 and 9 on towns 3 and 5 (the beaten one among them): 200 gold, paid at once.
     QCOMPARE(int(g.ggold), 1200);
     BattleForm* b = battleform().peek();
     QVERIFY(b);
@@ -570,11 +585,11 @@ void BattleTraces::defeats_data()
                                              << std::deque<double> { .5, .5, .5, .5 } << godAttack;
     QTest::newRow("god's attack, the last god") << false << QStringLiteral("Command1") << 40 << 120 << 3000 << 3000 << 1
                                                 << std::deque<double> { .5, .5, .5, .5 } << godAttack;
-    // In the duel the boss's blow of 28 beats a god with 20; both go home, the boss's balloon shows.
-    QTest::newRow("god's attack in the duel") << true << QStringLiteral("Command1") << 20 << 120 << 3000 << 0 << 6
+    // In the duel the boss's blow of 28 beats a god with 20 of 40; both go home, the boss's balloon shows.
+    QTest::newRow("god's attack in the duel") << true << QStringLiteral("Command1") << 20 << 40 << 3000 << 0 << 6
         << std::deque<double> { .99, .5, .5, .5 }
         << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
-                                         " | back=\\map\\field6.bmp | b1=かなり辛いよぉ @432,152 | b2=かなり元気 @16,152"
+                                         " | back=\\map\\field6.bmp | b1=元気だよ @462,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=xアタック 攻撃 必殺技 xアイテム 退却") }
                + godCutin(QStringLiteral("b1=- | b2=- | ")) + bossFlinch(QStringLiteral("bal"))
                + QStringLiteral("1000: boss=bal 224,192 | msg=バルダースに 24 のダメージを与えた") + QStringLiteral("2000: boss=bal 232,192")
