@@ -461,12 +461,13 @@ void BattleTraces::victories_data()
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("dhei");
     QTest::addColumn<int>("daccount");
+    QTest::addColumn<QString>("enter"); // what the player gives as Enter: the key, or a click on the window
     QTest::addColumn<std::deque<double>>("draws");
     QTest::addColumn<QStringList>("expected");
 
     // 1540 of 1590 demons fall (fifteen icons), the god loses 150 (one icon); the 50 left are beaten.
     // Then the unit sets out again: toward the gods' castle at speed 500 with 3499 soldiers.
-    QTest::newRow("troop attack; the unit sets out again") << QStringLiteral("Command3") << 1590 << 5
+    QTest::newRow("troop attack; the unit sets out again") << QStringLiteral("Command3") << 1590 << 5 << QStringLiteral("key")
         << std::deque<double> { 0, .5, .5, .5, .99, 0, 0, .999 }
         << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -476,7 +477,7 @@ void BattleTraces::victories_data()
                // No recount and no fall back: the icons stay advanced, the knocked ones hidden.
                + (QStringLiteral("end: d=~0-49@64,0 | msg=") + kWin200 + QStringLiteral(" | cues=win")));
     // 1160 of 1200 fall: the troop is beaten before it strikes back and the god stays in the middle.
-    QTest::newRow("god's attack; the boss comes out") << QStringLiteral("Command1") << 1200 << 1
+    QTest::newRow("god's attack; the boss comes out") << QStringLiteral("Command1") << 1200 << 1 << QStringLiteral("message bar")
         << std::deque<double> { .5, .5 }
         << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -485,7 +486,7 @@ void BattleTraces::victories_data()
                + (QStringLiteral("end: d=~0-10 11 ~12-49 | msg=") + kWin200 + QStringLiteral(" | cues=win")));
     // 2154 of 2200 fall; the battlefield comes back before the result. The boss is out already and
     // comes out again.
-    QTest::newRow("special move; the boss comes out again") << QStringLiteral("Command2") << 2200 << 0
+    QTest::newRow("special move; the boss comes out again") << QStringLiteral("Command2") << 2200 << 0 << QStringLiteral("left strip")
         << std::deque<double> { .5 }
         << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-21 ~22-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -495,8 +496,9 @@ void BattleTraces::victories_data()
                    + QStringLiteral(" | cues=win")));
 }
 
-// The victory's result waits for Enter with the field paused; other keys only put the side menu's faces
-// back. Enter sends the unit out again or, with no victory left to win, brings the boss out.
+// The victory's result waits for Enter (or a click anywhere on the window) with the field paused; other
+// keys only put the side menu's faces back. Enter sends the unit out again or, with no victory left to
+// win, brings the boss out.
 void BattleTraces::victories()
 {
     QFETCH(QString, press);
@@ -533,7 +535,13 @@ void BattleTraces::victories()
     QCOMPARE(faces(f), QStringLiteral("1 1 1 1 1"));
     for (int k = 1; k <= 5; ++k)
         f->setSideFace(k, 2);
-    QTest::keyClick(b, Qt::Key_Return);
+    QFETCH(QString, enter);
+    if (enter == QLatin1String("key"))
+        QTest::keyClick(b, Qt::Key_Return);
+    else if (enter == QLatin1String("message bar"))
+        QTest::mouseClick(b->Picture3, Qt::LeftButton, {}, QPoint(400, 60));
+    else
+        QTest::mouseClick(b->Picture2, Qt::LeftButton, {}, QPoint(5, 100));
     QVERIFY(!battleWindowOpen());
     QCOMPARE(d.mismatch(), QString());
     QCOMPARE(faces(f), QStringLiteral("2 2 2 2 2")); // a victory leaves the faces as they are
@@ -763,7 +771,7 @@ void BattleTraces::encounterAndCutinsOfEachGod_data()
 
 // Each god's picture, name and cut-in sheets, its cues and special background, on the battle background
 // of the cell's terrain, which comes back after the special move; the window stands centred on the main
-// window with the menu in its bottom-right corner.
+// window with the menu and its five buttons in its bottom-right corner.
 void BattleTraces::encounterAndCutinsOfEachGod()
 {
     QFETCH(int, god);
@@ -786,11 +794,16 @@ void BattleTraces::encounterAndCutinsOfEachGod()
     test::ScriptedDraws d({ .5, .5, .5, .5, .5 });
     BattleTrace trace;
     QRect window, menu;
+    QString buttons;
     MenuScript script({ kSpecial, kGodAttack, kRetreatButton }, [&](int turn, MenuForm2& m) {
         trace.record(QStringLiteral("menu"));
         if (turn == 0) {
             window = battleform().peek()->geometry();
             menu = m.geometry();
+            QStringList places;
+            for (const AniButton* a : { m.Command3, m.Command1, m.Command2, m.Command4, m.Command5 })
+                places << QStringLiteral("%1 %2,%3 %4x%5").arg(a->caption()).arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height());
+            buttons = places.join(QStringLiteral("; "));
         }
     });
     battleform().get().setchara(god, 0, kChip);
@@ -824,6 +837,7 @@ void BattleTraces::encounterAndCutinsOfEachGod()
     QCOMPARE(window.center(), f->geometry().center());
     QCOMPARE(menu.size(), QSize(105, 145));
     QCOMPARE(menu.bottomRight(), window.bottomRight());
+    QCOMPARE(buttons, QStringLiteral("アタック 10,10 85x25; 攻撃 10,35 85x25; 必殺技 10,60 85x25; アイテム 10,85 85x25; 退却 10,110 85x25"));
 }
 
 QTEST_MAIN(BattleTraces)
