@@ -211,6 +211,8 @@ private slots:
     void godAttackInTheDuel();
     void specialOnATroop();
     void specialEmptiesTheBossTroopThenThePotionMeetsTheBoss();
+    void bossTroopFallsAndTheDuelBegins_data();
+    void bossTroopFallsAndTheDuelBegins();
     void specialInTheDuel_data();
     void specialInTheDuel();
     void potionAndTheTroopsReply_data();
@@ -357,6 +359,64 @@ void BattleTraces::specialEmptiesTheBossTroopThenThePotionMeetsTheBoss()
     QCOMPARE(d.mismatch(), QString());
     QCOMPARE(int(g.ghp[1]), 104);
     QCOMPARE(int(g.gitem[1]), 1);
+}
+
+void BattleTraces::bossTroopFallsAndTheDuelBegins_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("dhei");
+    QTest::addColumn<std::deque<double>>("draws");
+    QTest::addColumn<QStringList>("expected");
+
+    // 1540 of the boss's 1590 fall: the duel begins, both troops recount and fall back, the boss's balloon
+    // stays away.
+    QTest::newRow("troop attack") << QStringLiteral("Command3") << 1590 << std::deque<double> { 0, .5, .5, .5 }
+        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
+                                         " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=かなり元気 @16,152"
+                                         " | msg=エロールがバルダースに遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
+               + knockAway("g", 1, 30, -64, QString(), QStringLiteral(" | d=0-14@64,0 ~15-49@64,0 | b1=- | b2=- | msg= | cues=click,heiat"))
+               + knockAway("d", 15, 15, 64, QStringLiteral("g=~0@-64,0 1-29@-64,0 ~30-49@-64,0 | "))
+               + QStringLiteral("menu: g=0-27 ~28-49 | d=~0-49 | b1=超元気！ @462,152 | menu=xアタック 攻撃 必殺技 xアイテム 退却")
+               + kRetreat);
+    // 1160 of 1200 fall: the duel begins, and the empty troop still strikes back, its blow fallen back to
+    // 2 x 5 = 10.
+    QTest::newRow("god's attack") << QStringLiteral("Command1") << 1200 << std::deque<double> { .5, .5, .5, .5 }
+        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
+                                         " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=かなり元気 @16,152"
+                                         " | msg=エロールがバルダースに遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
+               + godCutin(QStringLiteral("b1=- | b2=- | ")) + troopFlinch(12, QStringLiteral(" | cut=-")) + knockAway("d", 11, 12, 0)
+               + reel(264, QStringLiteral(" | d=~0-49@64,0 | cues=heiat"))
+               + QStringLiteral("menu: god=488,192 | d=~0-49 | b1=超元気！ @462,152 | msg=エロールは 10 のダメージを受けた"
+                                " | menu=xアタック 攻撃 必殺技 xアイテム 退却")
+               + kRetreat);
+}
+
+// In a boss battle the troop's fall is no victory: the boss duel begins and "アタック" is gone.
+void BattleTraces::bossTroopFallsAndTheDuelBegins()
+{
+    QFETCH(QString, press);
+    QFETCH(int, dhei);
+    QFETCH(std::deque<double>, draws);
+    traceField(1);
+    GameState& g = state();
+    g.dhei[10] = i16(dhei);
+    test::ScriptedDraws d(draws);
+    BattleTrace trace;
+    int dheilost = -1;
+    MenuScript menu({ press, kRetreatButton }, [&](int turn, MenuForm2&) {
+        trace.record(QStringLiteral("menu"));
+        if (turn == 1)
+            dheilost = g.dheilost;
+    });
+    battleform().get().setchara2(1, kChip);
+    trace.record(QStringLiteral("end"));
+    QCOMPARE(menu.turns(), 2);
+    QFETCH(QStringList, expected);
+    TVR_COMPARE_TRACE(trace, expected);
+    QCOMPARE(d.mismatch(), QString());
+    QCOMPARE(dheilost, 1);
+    QCOMPARE(int(g.dhei[10]), 0);
+    QCOMPARE(int(g.dheilost), 0); // the retreat ends the duel
 }
 
 void BattleTraces::specialInTheDuel_data()
