@@ -85,6 +85,7 @@ inline MainForm* contactField(int stage, bool buildStage = false)
 // What the battle window shows, recorded at every animation wait ("1000", "2000", "5000"), at every
 // showing of the command menu ("menu") and when the battle has ended ("end"). Each record is one line: the
 // parts that changed since the record before, in a fixed order, as `part=value` joined by " | ":
+//   window  whether the battle window itself is on screen
 //   godpic  the god's small picture, by the holder it came from (elore, dish, gaea, iguna, nal, gal)
 //   god     the god's picture's place, "488,192"
 //   boss    "-" when hidden, else the boss picture (bal, bel, sat) and its place, "bal 16,192"
@@ -108,6 +109,9 @@ public:
     ~BattleTrace() { setWaitObserver({}); }
     BattleTrace(const BattleTrace&) = delete;
     BattleTrace& operator=(const BattleTrace&) = delete;
+
+    // Runs after each record, with the battle window still as it was recorded (tests look closer there).
+    std::function<void(const QString& at)> afterRecord;
 
     void record(const QString& at)
     {
@@ -135,6 +139,8 @@ public:
             m_last[k] = v;
         m_frames.push_back(now);
         m_lines << at + QLatin1Char(':') + (parts.isEmpty() ? QString() : QLatin1Char(' ') + parts.join(QStringLiteral(" | ")));
+        if (afterRecord)
+            afterRecord(at);
     }
 
     const QStringList& lines() const { return m_lines; }
@@ -159,7 +165,7 @@ public:
     }
 
 private:
-    static constexpr const char* kKeys[] = { "godpic", "god", "boss", "g", "d", "cut", "back", "b1", "b2", "msg", "menu" };
+    static constexpr const char* kKeys[] = { "window", "godpic", "god", "boss", "g", "d", "cut", "back", "b1", "b2", "msg", "menu" };
 
     static QString num(double v) { return QString::number(v, 'g', 10); }
     static QString place(double x, double y) { return num(x) + QLatin1Char(',') + num(y); }
@@ -230,6 +236,7 @@ private:
         const BattleForm* b = battleform().peek();
         if (!b)
             return m;
+        m[QStringLiteral("window")] = b->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
         m[QStringLiteral("godpic")] = pictureOf(b->godc->picture(), { { b->holder[1], "elore" }, { b->holder[2], "dish" },
             { b->holder[3], "gaea" }, { b->holder[4], "iguna" }, { b->holder[5], "nal" }, { b->holder[6], "gal" } });
         m[QStringLiteral("god")] = place(b->godc->left(), b->godc->top());

@@ -240,7 +240,7 @@ void BattleTraces::troopAttack()
     BattleTrace trace;
     fight(trace, { kAttack, kRetreatButton }, false);
     const QStringList expected {
-        QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-19 ~20-49 | cut=- | back=\\map\\field2.bmp"
+        QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-19 ~20-49 | cut=- | back=\\map\\field2.bmp"
                        " | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却"),
         QStringLiteral("1000: g=0@-32,-16 1-29@-64,0 ~30-49@-64,0 | d=0-19@64,0 ~20-49@64,0 | b1=- | msg= | cues=click,heiat"),
         QStringLiteral("1000: g=0@0,-32 1-29@-64,0 ~30-49@-64,0"),
@@ -279,7 +279,7 @@ void BattleTraces::godAttackOnATroop()
     BattleTrace trace;
     fight(trace, { kGodAttack, kRetreatButton }, false);
     const QStringList expected = QStringList {
-        QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=- | back=\\map\\field2.bmp"
+        QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=- | back=\\map\\field2.bmp"
                        " | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
         + godCutin(QStringLiteral("b1=- | ")) + troopFlinch(30, QStringLiteral(" | cut=-")) + knockAway("d", 11, 30, 0)
         + reel(264, QStringLiteral(" | d=0-17@64,0 ~18-49@64,0 | cues=heiat"))
@@ -299,7 +299,7 @@ void BattleTraces::godAttackInTheDuel()
     BattleTrace trace;
     fight(trace, { kGodAttack, kRetreatButton }, true);
     const QStringList expected = QStringList {
-        QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=- | back=\\map\\field6.bmp"
+        QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=- | back=\\map\\field6.bmp"
                        " | b1=けっこう元気 @432,152 | b2=かなり元気 @16,152 | msg=エロールがバルダースに遭遇しました"
                        " | menu=xアタック 攻撃 必殺技 xアイテム 退却") }
         + godCutin(QStringLiteral("b1=- | b2=- | ")) + bossFlinch(QStringLiteral("bal"))
@@ -322,7 +322,7 @@ void BattleTraces::specialOnATroop()
     BattleTrace trace;
     fight(trace, { kSpecial, kRetreatButton }, false);
     const QStringList expected = QStringList {
-        QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=- | back=\\map\\field2.bmp"
+        QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=- | back=\\map\\field2.bmp"
                        " | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
         + specialCutin(QStringLiteral("b1=- | ")) + troopFlinch(30) + knockAway("d", 21, 30, 0)
         + QStringLiteral("menu: d=0-7 ~8-49 | cut=- | back=\\map\\field2.bmp | menu=アタック 攻撃 x必殺技 xアイテム 退却")
@@ -343,7 +343,7 @@ void BattleTraces::specialEmptiesTheBossTroopThenThePotionMeetsTheBoss()
     BattleTrace trace;
     fight(trace, { kSpecial, kItem, kRetreatButton }, true);
     const QStringList expected = QStringList {
-        QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-21 ~22-49 | cut=- | back=\\map\\field6.bmp"
+        QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-21 ~22-49 | cut=- | back=\\map\\field6.bmp"
                        " | b1=超元気！ @462,152 | b2=かなり元気 @16,152 | msg=エロールがバルダースに遭遇しました"
                        " | menu=アタック 攻撃 必殺技 アイテム 退却") }
         + specialCutin(QStringLiteral("b1=- | b2=- | ")) + troopFlinch(22) + knockAway("d", 21, 22, 0)
@@ -371,7 +371,7 @@ void BattleTraces::bossTroopFallsAndTheDuelBegins_data()
     // 1540 of the boss's 1590 fall: the duel begins, both troops recount and fall back, the boss's balloon
     // stays away.
     QTest::newRow("troop attack") << QStringLiteral("Command3") << 1590 << std::deque<double> { 0, .5, .5, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
                + knockAway("g", 1, 30, -64, QString(), QStringLiteral(" | d=0-14@64,0 ~15-49@64,0 | b1=- | b2=- | msg= | cues=click,heiat"))
@@ -381,7 +381,7 @@ void BattleTraces::bossTroopFallsAndTheDuelBegins_data()
     // 1160 of 1200 fall: the duel begins, and the empty troop still strikes back, its blow fallen back to
     // 2 x 5 = 10.
     QTest::newRow("god's attack") << QStringLiteral("Command1") << 1200 << std::deque<double> { .5, .5, .5, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
                + godCutin(QStringLiteral("b1=- | b2=- | ")) + troopFlinch(12, QStringLiteral(" | cut=-")) + knockAway("d", 11, 12, 0)
@@ -443,7 +443,7 @@ void BattleTraces::specialInTheDuel()
     BattleTrace trace;
     fight(trace, { kSpecial, kRetreatButton }, true);
     const QStringList expected = QStringList {
-        QStringLiteral("menu: godpic=elore | god=488,192 | boss=%1 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=- | back=\\map\\field6.bmp"
+        QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=%1 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=- | back=\\map\\field6.bmp"
                        " | b1=超元気！ @462,152 | b2=かなり元気 @16,152 | msg=%2 | menu=xアタック 攻撃 必殺技 xアイテム 退却")
             .arg(boss, encounter) }
         + specialCutin(QStringLiteral("b1=- | b2=- | "))
@@ -466,7 +466,7 @@ void BattleTraces::potionAndTheTroopsReply_data()
 
     // 3000 soldiers defend with 310: the troop's reply kills 1070 of them, ten icons; the last potion is gone.
     QTest::newRow("god with soldiers") << 3000 << 3000 << 100 << 1 << std::deque<double> { .5, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 アイテム 退却") }
                + potionSteps(QStringLiteral("b1=超元気！ @462,152 | "))
@@ -475,7 +475,7 @@ void BattleTraces::potionAndTheTroopsReply_data()
                + kRetreat);
     // No soldiers: the troop charges the god itself, 140 - 100 = 40 hit points, and jumps back home.
     QTest::newRow("god without soldiers") << 0 << 3000 << 100 << 2 << std::deque<double> { 0, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-29 ~30-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-29 ~30-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 アイテム 退却") }
                + potionSteps(QStringLiteral("b1=超元気！ @462,152 | "))
@@ -484,7 +484,7 @@ void BattleTraces::potionAndTheTroopsReply_data()
                + kRetreat);
     // 14 x 15 / 3 - 70 is exactly 0: only a damage below 0 falls back to 5 x w, so the god takes 0.
     QTest::newRow("god without soldiers, a reply of 0") << 0 << 1500 << 70 << 2 << std::deque<double> { 0, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-14 ~15-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-14 ~15-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 アイテム 退却") }
                + potionSteps(QStringLiteral("b1=超元気！ @462,152 | "))
@@ -529,7 +529,7 @@ void BattleTraces::victories_data()
     // Then the unit sets out again: toward the gods' castle at speed 500 with 3499 soldiers.
     QTest::newRow("troop attack; the unit sets out again") << QStringLiteral("Command3") << 1590 << 5 << QStringLiteral("key")
         << std::deque<double> { 0, .5, .5, .5, .99, 0, 0, .999 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 xアイテム 退却") }
                + knockAway("g", 1, 30, -64, QString(), QStringLiteral(" | d=0-14@64,0 ~15-49@64,0 | b1=- | msg= | cues=click,heiat"))
@@ -539,7 +539,7 @@ void BattleTraces::victories_data()
     // 1160 of 1200 fall: the troop is beaten before it strikes back and the god stays in the middle.
     QTest::newRow("god's attack; the boss comes out") << QStringLiteral("Command1") << 1200 << 1 << QStringLiteral("message bar")
         << std::deque<double> { .5, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 xアイテム 退却") }
                + godCutin(QStringLiteral("b1=- | ")) + troopFlinch(12, QStringLiteral(" | cut=-")) + knockAway("d", 11, 12, 0)
@@ -548,7 +548,7 @@ void BattleTraces::victories_data()
     // comes out again.
     QTest::newRow("special move; the boss comes out again") << QStringLiteral("Command2") << 2200 << 0 << QStringLiteral("left strip")
         << std::deque<double> { .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-21 ~22-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-21 ~22-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 xアイテム 退却") }
                + specialCutin(QStringLiteral("b1=- | ")) + troopFlinch(22) + knockAway("d", 21, 22, 0)
@@ -641,7 +641,7 @@ void BattleTraces::defeats_data()
     QTest::addColumn<std::deque<double>>("draws");
     QTest::addColumn<QStringList>("expected");
 
-    const QString unitOpening = QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=-"
+    const QString unitOpening = QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-29 ~30-49 | cut=-"
                                                " | back=\\map\\field2.bmp | b1=まだ大丈夫 @432,152 | b2=- | msg=エロールが敵に遭遇しました"
                                                " | menu=アタック 攻撃 必殺技 xアイテム 退却");
     // The troop's strike back (43) beats a god with 40 hit points: no balloon below 0, the god stays at 264.
@@ -656,7 +656,7 @@ void BattleTraces::defeats_data()
     // In the duel the boss's blow of 28 beats a god with 20 of 40; both go home, the boss's balloon shows.
     QTest::newRow("god's attack in the duel") << true << QStringLiteral("Command1") << 20 << 40 << 3000 << 0 << 6
         << std::deque<double> { .99, .5, .5, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=元気だよ @462,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=xアタック 攻撃 必殺技 xアイテム 退却") }
                + godCutin(QStringLiteral("b1=- | b2=- | ")) + bossFlinch(QStringLiteral("bal"))
@@ -667,7 +667,7 @@ void BattleTraces::defeats_data()
     // balloon: the potion's stays.
     QTest::newRow("potion, the troop's reply to a god without soldiers") << false << QStringLiteral("Command4") << 50 << 120 << 0 << 4900 << 6
         << std::deque<double> { 0, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-48 ~49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-48 ~49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
                                          " | menu=アタック 攻撃 必殺技 アイテム 退却") }
                + potionSteps(QStringLiteral("b1=超元気！ @462,152 | "))
@@ -676,7 +676,7 @@ void BattleTraces::defeats_data()
     // 65 of 20 hit points (325 %) show no balloon; capped to 20, the boss's 28 beat the god.
     QTest::newRow("potion, the boss's reply in the duel") << true << QStringLiteral("Command4") << 15 << 20 << 3000 << 0 << 6
         << std::deque<double> { .99 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=けっこう元気 @432,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=xアタック 攻撃 必殺技 アイテム 退却") }
                + potionSteps(QString(), QStringLiteral("b1=- | b2=- | msg= | "))
@@ -754,7 +754,7 @@ void BattleTraces::bossVictoryStartsTheNextScene_data()
 
     // 攻撃: the blow of 24 leaves the boss at exactly 0, which is the victory: the boss does not strike.
     auto byGodAttack = [](const QString& boss, const QString& encounter) {
-        return QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=%1 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
+        return QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=%1 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                             " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=もうだめだぁ！ @16,152 | msg=%2"
                                             " | menu=xアタック 攻撃 必殺技 xアイテム 退却")
                                  .arg(boss, encounter) }
@@ -764,7 +764,7 @@ void BattleTraces::bossVictoryStartsTheNextScene_data()
     QTest::newRow("stage 1, god's attack") << 1 << QStringLiteral("Command1") << 24 << std::deque<double> { .5, .5, .5, .5 }
                                            << byGodAttack(QStringLiteral("bal"), QStringLiteral("エロールがバルダースに遭遇しました")) << 2;
     QTest::newRow("stage 2, special move") << 2 << QStringLiteral("Command2") << 96 << std::deque<double> { .5, .5 }
-        << (QStringList { QStringLiteral("menu: godpic=elore | god=488,192 | boss=bel 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
+        << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bel 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=まだ大丈夫 @16,152"
                                          " | msg=エロールがベルゼビュートに遭遇しました | menu=xアタック 攻撃 必殺技 xアイテム 退却") }
                + specialCutin(QStringLiteral("b1=- | b2=- | "))
@@ -831,7 +831,8 @@ void BattleTraces::encounterAndCutinsOfEachGod_data()
 
 // Each god's picture, name and cut-in sheets, its cues and special background, on the battle background
 // of the cell's terrain, which comes back after the special move; the window stands centred on the main
-// window with the menu and its five buttons in its bottom-right corner.
+// window with the menu and its five buttons in its bottom-right corner; the retreat's push stops at the
+// map's corner.
 void BattleTraces::encounterAndCutinsOfEachGod()
 {
     QFETCH(int, god);
@@ -844,6 +845,8 @@ void BattleTraces::encounterAndCutinsOfEachGod()
     QFETCH(QString, attackCue);
     MainForm* f = traceField(1, kind);
     GameState& g = state();
+    f->god2[std::size_t(god)]->setPos(64, 40);
+    f->god2[std::size_t(god)]->show();
     g.ghp[god] = g.gmhp[god] = 120;
     g.gstr[god] = 130;
     g.gdef[god] = 100;
@@ -853,8 +856,32 @@ void BattleTraces::encounterAndCutinsOfEachGod()
     g.dhei[0] = 4900;
     test::ScriptedDraws d({ .5, .5, .5, .5, .5 });
     BattleTrace trace;
+    // Where a frame's mask is black the frame's own picture shows, whatever the battlefield beneath.
+    int frames = 0;
+    QStringList framesOff;
+    trace.afterRecord = [&](const QString& at) {
+        if (at != QLatin1String("5000"))
+            return;
+        const BattleForm* b = battleform().peek();
+        const bool attack = frames >= 2;
+        const QImage sheet = (attack ? b->srcpic : b->srcpic2).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = b->visualpic->image().convertToFormat(QImage::Format_RGB32);
+        const int w = attack ? 350 : 200, h = attack ? 270 : 260, sx = (frames % 2) * w;
+        int black = 0, off = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((sheet.pixel(sx + x, h + y) & 0xffffff) == 0) {
+                    ++black;
+                    off += (shown.pixel(x, y) & 0xffffff) != (sheet.pixel(sx + x, y) & 0xffffff);
+                }
+        if (shown.size() != QSize(w, h) || black == 0 || off != 0)
+            framesOff << QStringLiteral("frame %1: %2 of %3 figure pixels off").arg(frames).arg(off).arg(black);
+        ++frames;
+    };
     QRect window, menu;
     QString buttons;
+    bool menuBack = false;
+    QList<QRect> strips;
     MenuScript script({ kSpecial, kGodAttack, kRetreatButton }, [&](int turn, MenuForm2& m) {
         trace.record(QStringLiteral("menu"));
         if (turn == 0) {
@@ -864,15 +891,21 @@ void BattleTraces::encounterAndCutinsOfEachGod()
             for (const AniButton* a : { m.Command3, m.Command1, m.Command2, m.Command4, m.Command5 })
                 places << QStringLiteral("%1 %2,%3 %4x%5").arg(a->caption()).arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height());
             buttons = places.join(QStringLiteral("; "));
+            const Sprite* back = m.findChild<Sprite*>();
+            menuBack = back && !back->picture().isNull() && back->geometry() == QRect(0, 0, 105, 145);
+            const BattleForm* b = battleform().peek();
+            strips = { b->Picture3->geometry(), b->Picture2->geometry(), b->Picture4->geometry(), b->Picture5->geometry() };
         }
     });
     battleform().get().setchara(god, 0, kChip);
     QCOMPARE(script.turns(), 3);
     QCOMPARE(d.mismatch(), QString());
+    // The retreat's push of 96 up and left from (64, 40) stops at the map's corner, for every god.
+    QCOMPARE(QPointF(f->god2[std::size_t(god)]->left(), f->god2[std::size_t(god)]->top()), QPointF(0, 0));
 
     const QString field = QStringLiteral("\\map\\%1.bmp").arg(back);
     QCOMPARE(trace.lines().first(),
-        QStringLiteral("menu: godpic=%1 | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-48 ~49 | cut=- | back=%2 | b1=超元気！ @462,152"
+        QStringLiteral("menu: window=shown | godpic=%1 | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-48 ~49 | cut=- | back=%2 | b1=超元気！ @462,152"
                        " | b2=- | msg=%3が敵に遭遇しました | menu=アタック 攻撃 必殺技 アイテム 退却")
             .arg(key, field, name));
     const QStringList cutins = trace.lines().filter(QRegularExpression(QStringLiteral("^5000:")));
@@ -886,6 +919,8 @@ void BattleTraces::encounterAndCutinsOfEachGod()
         QStringLiteral("5000: cut=%1.bmp#1 @175,48 350x270 | cues=%2").arg(attack, attackCue),
     };
     QCOMPARE(cutins, expected);
+    QCOMPARE(frames, 4);
+    QCOMPARE(framesOff, QStringList());
     // At the menu after the special move the battlefield is back.
     int menus = 0;
     for (int i = 0; i < trace.lines().size(); ++i)
@@ -897,6 +932,9 @@ void BattleTraces::encounterAndCutinsOfEachGod()
     QCOMPARE(window.center(), f->geometry().center());
     QCOMPARE(menu.size(), QSize(105, 145));
     QCOMPARE(menu.bottomRight(), window.bottomRight());
+    QVERIFY(menuBack); // the menu's own picture behind its buttons
+    // The message bar across the bottom, the left, top and right border strips.
+    QCOMPARE(strips, (QList<QRect> { QRect(0, 328, 540, 80), QRect(0, 0, 10, 329), QRect(9, 0, 531, 10), QRect(530, 10, 10, 319) }));
     QCOMPARE(buttons, QStringLiteral("アタック 10,10 85x25; 攻撃 10,35 85x25; 必殺技 10,60 85x25; アイテム 10,85 85x25; 退却 10,110 85x25"));
 }
 
