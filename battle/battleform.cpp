@@ -234,8 +234,10 @@ void BattleForm::paintEvent(QPaintEvent*)
 
 void BattleForm::setBackground(const QString& gameName)
 {
-    if (auto img = loadPicture(gameName))
+    if (auto img = loadPicture(gameName)) {
         background = img->convertToFormat(QImage::Format_RGB32);
+        m_backgroundName = gameName;
+    }
     update();
 }
 
@@ -370,8 +372,10 @@ void BattleForm::dressGod(int god)
     GameState& g = state();
     godc->setPicture(holder[std::size_t(god)]->picture());
     const QString key = QLatin1String(godKey[std::size_t(god)]);
-    srcpic = loadPicture(QStringLiteral("\\battle\\") + key + QStringLiteral("2.bmp")).value_or(QImage());
-    srcpic2 = loadPicture(QStringLiteral("\\battle\\") + key + QStringLiteral("1.bmp")).value_or(QImage());
+    m_sheetName = QStringLiteral("\\battle\\") + key + QStringLiteral("2.bmp");
+    m_sheet2Name = QStringLiteral("\\battle\\") + key + QStringLiteral("1.bmp");
+    srcpic = loadPicture(m_sheetName).value_or(QImage());
+    srcpic2 = loadPicture(m_sheet2Name).value_or(QImage());
     g.battlename = godName[std::size_t(god)];
 }
 
@@ -507,6 +511,7 @@ void BattleForm::maskblit(int x, int w, int h, const QImage& sheet, int sx)
         workpic = sized;
     }
     visualpic->setLeft(x);
+    m_cutinName = (&sheet == &srcpic2 ? m_sheet2Name : m_sheetName) + QLatin1Char('#') + QString::number(sx / w);
     blit(workpic, 0, 0, w, h, sheet, sx, h, RasterOp::SrcErase);
     blit(workpic, 0, 0, w, h, sheet, sx, 0, RasterOp::SrcInvert);
     visualpic->resize(w, h);

@@ -73,6 +73,10 @@ public:
     void godwin2();
     void godlost();
     int bresult() const { return m_bresult; }
+    // The picture names of what the window shows: its background, and the cut-in frame as sheet#frame
+    // ("\battle\elore2.bmp#1"; empty before the first frame). Watched by the animation tests.
+    const QString& backgroundName() const { return m_backgroundName; }
+    const QString& cutinName() const { return m_cutinName; }
 
     void formKeyDown(int keyCode) override;
 
@@ -136,6 +140,8 @@ private:
     void enterAfterBossVictory();
 
     int m_bresult = 0;
+    QString m_backgroundName = QStringLiteral("battleform");
+    QString m_sheetName, m_sheet2Name, m_cutinName;
     int m_gameoversAtResult = 0;
     std::array<i16, 50> gheix {}, gheiy {}, dheix {}, dheiy {};
 };

@@ -1,90 +1,20 @@
 // The battle window and its command menu driven through their real buttons and keys, on a main window
 // whose movement timers are paused as a contact pauses them.
-#include "app/mainform.h"
-#include "battle/battleform.h"
-#include "platform/cues.h"
-#include "platform/timer.h"
-#include "state/gamestate.h"
-#include "tests/support/testsupport.h"
-
-#include <QtTest>
+#include "tests/battle/battlefixture.h"
 
 #include <map>
 
 using namespace tvr;
+using test::contactField;
+using test::MenuScript;
 
 namespace {
 
 std::deque<double> halves(int n) { return std::deque<double>(std::size_t(n), .5); }
 
-// Presses the menu's buttons in order, one at each modal showing of the menu; `before(turn, menu)` runs
-// just before each press. Should the battle ask for more turns than scripted it retreats, so a fault
-// cannot hang the test.
-class MenuScript : public QObject {
-public:
-    using Check = std::function<void(int, MenuForm2&)>;
-    MenuScript(QStringList buttons, Check before = {}) : m_buttons(std::move(buttons)), m_before(std::move(before))
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-    int turns() const { return m_turn; }
-    bool overrun() const { return m_overrun; }
-
-private:
-    void poll()
-    {
-        MenuForm2* m = menuform2().peek();
-        if (!m || m->isHidden() || !m->isShownModally())
-            return;
-        QString name;
-        if (m_turn < m_buttons.size()) {
-            if (m_before)
-                m_before(m_turn, *m);
-            name = m_buttons[m_turn];
-        } else {
-            m_overrun = true;
-            name = QStringLiteral("Command5");
-        }
-        ++m_turn;
-        m->findChild<AniButton*>(name)->click();
-    }
-    QStringList m_buttons;
-    Check m_before;
-    QTimer m_timer;
-    int m_turn = 0;
-    bool m_overrun = false;
-};
-
 int shownIcons(const std::array<Sprite*, 50>& icons)
 {
     return int(std::count_if(icons.begin(), icons.end(), [](Sprite* s) { return s->shown(); }));
-}
-
-// A main window with the gods' starting values, god 1 out on the field at (416, 416) next to demon unit 0,
-// both timers running, then paused as the contact pauses them.
-MainForm* contactField(int stage, bool buildStage = false)
-{
-    MainForm* f = test::freshMainForm();
-    GameState& g = state();
-    writeGodstats(g);
-    g.stageno = i16(stage);
-    g.gcount = 6;
-    if (buildStage)
-        f->setmap(stage);
-    g.ghei[1] = 3000;
-    g.ghp[1] = g.gmhp[1];
-    f->god2[1]->setPos(416, 416);
-    f->god2[1]->show();
-    f->mons[0]->setPos(424, 416);
-    f->mons[0]->show();
-    g.dhei[0] = 3000;
-    g.dhstr[0] = g.dhdef[0] = 14;
-    f->mtimer[1]->start();
-    f->dtimer[0]->start();
-    f->stoptimer();
-    return f;
 }
 
 } // namespace
