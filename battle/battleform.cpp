@@ -923,7 +923,9 @@ void BattleForm::enterAfterDefeat()
     MainForm& f = mainform();
     const int k = g.battlechara;
     m_bresult = 0;
-    g.gcount = sat16((long long)g.gcount - 1);
+    // The count of gods in the field never goes below 0: a slot saved with none counted (a game-over screen
+    // saved by an earlier build) ends the game at its next defeat instead of playing on with a count of -1.
+    g.gcount = i16(std::max(0, g.gcount - 1));
     if (g.gcount == 0) {
         closeWindows();
         f.gameover(2);

@@ -653,6 +653,10 @@ void BattleTraces::defeats_data()
                                              << std::deque<double> { .5, .5, .5, .5 } << godAttack;
     QTest::newRow("god's attack, the last god") << false << QStringLiteral("Command1") << 40 << 120 << 3000 << 3000 << 1
                                                 << std::deque<double> { .5, .5, .5, .5 } << godAttack;
+    // A slot saved on the game-over screen by an earlier build holds no god in the field: the count stays at 0
+    // and the defeat ends the game.
+    QTest::newRow("god's attack, no god counted") << false << QStringLiteral("Command1") << 40 << 120 << 3000 << 3000 << 0
+                                                  << std::deque<double> { .5, .5, .5, .5 } << godAttack;
     // In the duel the boss's blow of 28 beats a god with 20 of 40; both go home, the boss's balloon shows.
     QTest::newRow("god's attack in the duel") << true << QStringLiteral("Command1") << 20 << 40 << 3000 << 0 << 6
         << std::deque<double> { .99, .5, .5, .5 }
@@ -726,12 +730,12 @@ void BattleTraces::defeats()
     QTest::keyClick(b, Qt::Key_Return);
     QVERIFY(!battleWindowOpen());
     QCOMPARE(d.mismatch(), QString());
-    QCOMPARE(int(g.gcount), gcount - 1);
-    if (gcount == 1) {
+    QCOMPARE(int(g.gcount), std::max(0, gcount - 1));
+    if (gcount <= 1) {
         QCOMPARE(f->gameoverCount, gameovers + 1);
         QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), QPointF(416, 416));
         QCOMPARE(QPoint(g.gstr[2], g.gdef[2]), QPoint(130, 80));
-        QCOMPARE(faces(f), QStringLiteral("2 2 2 2 2"));
+        QCOMPARE(faces(f), QStringLiteral("3 2 2 2 2")); // the game-over screen locks the save item
         QVERIFY(!f->dtimer[0]->enabled());
     } else {
         QCOMPARE(f->gameoverCount, gameovers);
