@@ -504,7 +504,9 @@ private slots:
         for (int item = 2; item <= 5; ++item)
             QCOMPARE(g.menulock[item], i16(0));
         bool slotMenuOpened = false;
-        test::whenModal([&slotMenuOpened] {
+        // The answer lives no longer than this test: with the item locked no slot menu opens to take it.
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&slotMenuOpened] {
             slotMenuOpened = menuform().loaded();
             menuform().unload();
         });
