@@ -7,6 +7,7 @@
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "save/saverecord.h"
+#include "tests/support/immutable.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,31 +16,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <cstdint>
 
 using namespace tvr;
 
 namespace {
-
-bool setImmutable(const QString& dir, bool on)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
 
 QByteArray contents(const QString& path)
 {
@@ -90,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rec.append({ QStringLiteral("note"), QStringLiteral("two;parts") });
     const bool asideBefore = QFileInfo::exists(path + QStringLiteral(".unreadable"));
     const auto parsed = ini::Document::parse(before);
-    const bool frozen = how == 7 && setImmutable(folder, true);
+    const bool frozen = how == 7 && test::setImmutable(folder, true);
     const bool saved = saveSettings(kSaveApp, section, rec);
     if (frozen)
-        setImmutable(folder, false);
+        test::setImmutable(folder, false);
 
     const QString aside = path + QStringLiteral(".unreadable");
     if (!parsed) {

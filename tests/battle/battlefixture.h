@@ -57,6 +57,14 @@ private:
     bool m_overrun = false;
 };
 
+// Closes whatever a test left of a battle: the command menu, the battle window and their deleted children.
+inline void closeBattle()
+{
+    menuform2().unload();
+    battleform().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A main window with the gods' starting values, god 1 out on the field at (416, 416) next to demon unit 0,
 // both timers running, then paused as the contact pauses them.
 inline MainForm* contactField(int stage, bool buildStage = false)

@@ -199,12 +199,7 @@ class BattleTraces : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { m_env = std::make_unique<test::Environment>(); }
-    void cleanup()
-    {
-        menuform2().unload();
-        battleform().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { test::closeBattle(); }
 
     void troopAttack();
     void godAttackOnATroop();

@@ -23,12 +23,7 @@ class BattleWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { m_env = std::make_unique<test::Environment>(); }
-    void cleanup()
-    {
-        menuform2().unload();
-        battleform().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { test::closeBattle(); }
 
     void victoryReturnsToTheRunningField();
     void retreatPushesTowardTheCastle_data();

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "save/slots.h"
 #include "state/gamestate.h"
+#include "tests/support/immutable.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -18,10 +19,6 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using namespace tvr;
 
@@ -97,22 +94,6 @@ MainForm* runningStage2()
     g.gmhei[4] = 500;
     g.dhp = 77;
     return f;
-}
-
-// Makes a folder unchangeable even for root (the test runs as root, so permissions alone block nothing).
-bool setImmutable(const QString& dir, bool on)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
 }
 
 } // namespace
@@ -401,11 +382,11 @@ private slots:
         MainForm* f = runningStage2();
         QVERIFY(writeSlot(0));
         const QString folder = QFileInfo(settingsFile(kSaveApp)).path();
-        if (!setImmutable(folder, true))
+        if (!test::setImmutable(folder, true))
             QSKIP("this file system cannot make a folder unchangeable");
         struct Thaw {
             QString dir;
-            ~Thaw() { setImmutable(dir, false); }
+            ~Thaw() { test::setImmutable(dir, false); }
         } thaw { folder };
 
         QFile file(settingsFile(kSaveApp));
@@ -426,7 +407,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({ "tvr.ini" }));
-        setImmutable(folder, false);
+        test::setImmutable(folder, false);
         QSettings fresh(settingsFile(kSaveApp), QSettings::IniFormat);
         QCOMPARE(fresh.value("user0/ggold").toString(), QString("1234"));
         QCOMPARE(fresh.value("user0/gx1").toString(), QString("808"));
