@@ -5,6 +5,7 @@
 #include "movement/terrain.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
+#include "tests/support/stagetable.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -33,6 +34,14 @@ std::deque<double> stageDraws(double m, double sign, double troop)
         d.push_back(troop);
     }
     return d;
+}
+
+using test::kStages;
+using test::StageRow;
+
+QPoint at(const Sprite* s)
+{
+    return QPoint(int(s->left()), int(s->top()));
 }
 } // namespace
 
@@ -116,6 +125,7 @@ private slots:
         QTest::newRow("stage 1 fast") << 1 << 0.999 << 0.0 << 0.0 << 600 << 2500;
         QTest::newRow("stage 1 slow") << 1 << 0.0 << 0.5 << 0.999 << 399 << 3499;
         QTest::newRow("stage 2") << 2 << 0.5 << 0.7 << 0.25 << 324 << 3750;
+        QTest::newRow("stage 2 fast") << 2 << 0.999 << 0.2 << 0.999 << 550 << 3899;
         QTest::newRow("stage 3") << 3 << 0.999 << 0.9 << 0.0 << 300 << 3500;
         QTest::newRow("stage 3 high") << 3 << 0.0 << 0.1 << 0.999 << 401 << 4499;
     }
@@ -142,45 +152,44 @@ private slots:
     void stageSetupPlacesEverything_data()
     {
         QTest::addColumn<int>("stage");
-        QTest::addColumn<QPoint>("view");
-        QTest::addColumn<int>("inPlay");
-        QTest::addColumn<int>("daccount");
-        QTest::newRow("1") << 1 << QPoint(10, 10) << 6 << 20;
-        QTest::newRow("2") << 2 << QPoint(10, -630) << 8 << 25;
-        QTest::newRow("3") << 3 << QPoint(-630, 10) << 10 << 30;
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
     }
     void stageSetupPlacesEverything()
     {
         QFETCH(int, stage);
-        QFETCH(QPoint, view);
-        QFETCH(int, inPlay);
-        QFETCH(int, daccount);
+        const StageRow& s = kStages[stage];
         state().timerflag[3] = 1;
         state().timerflag[9] = 1;
         build(stage);
         const GameState& g = state();
-        const StageSetup& s = *stagesetup(stage);
-        QCOMPARE(f->map->pos(), view);
+        QCOMPARE(f->map->pos(), s.view);
         QVERIFY(f->map->shown());
         QVERIFY(!f->ibentmap->shown());
-        QCOMPARE(int(g.daccount), daccount);
         QCOMPARE(f->stagebox->text(), QString::number(stage));
-        QCOMPARE(QPointF(f->gcastle->left(), f->gcastle->top()), QPointF(s.gcastle));
-        QCOMPARE(QPointF(f->dcastle->left(), f->dcastle->top()), QPointF(s.dcastle));
+        QCOMPARE((QList<int> { g.daccount, g.dhp, g.dmhp, g.dstr, g.ddef, g.dint }),
+                 (QList<int> { s.daccount, s.bossHp, s.bossHp, s.bossStr, s.bossDef, s.bossInt }));
+        QCOMPARE(at(f->gcastle), s.gcastle);
+        QCOMPARE(at(f->dcastle), s.dcastle);
+        QVERIFY(f->gcastle->shown() && f->dcastle->shown());
+        for (int t = 1; t <= 5; ++t) {
+            QCOMPARE(at(f->town[t]), s.town[t]);
+            QVERIFY(f->town[t]->shown());
+        }
         for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(QPointF(f->god2[k]->left(), f->god2[k]->top()), QPointF(s.gcastle));
+            QCOMPARE(at(f->god2[k]), s.gcastle);
             QVERIFY(!f->god2[k]->shown());
             QCOMPARE(int(g.timerflag[k]), 0);
         }
         QCOMPARE(int(g.timerflag[9]), 1); // demon marks are not the stage's to clear
         for (int i = 0; i <= 9; ++i) {
-            const bool plays = i < inPlay;
+            const bool plays = i < s.inPlay;
             QCOMPARE(f->dtimer[i]->enabled(), plays);
-            QCOMPARE(QPointF(f->mons[i]->left(), f->mons[i]->top()),
-                     plays ? QPointF(s.dcastle) : QPointF(kParked, kParked));
+            QCOMPARE(at(f->mons[i]), plays ? s.dcastle : QPoint(992, 992));
         }
         for (Sprite* b : { f->bal, f->bel, f->sat })
-            QCOMPARE(QPointF(b->left(), b->top()), QPointF(kParked, kParked));
+            QCOMPARE(at(b), QPoint(992, 992));
         // First targets: 0 and 9 the castle, 1..5 their towns, 6..8 towns 1..3.
         QCOMPARE(QPoint(g.dendx[0], g.dendy[0]), s.gcastle);
         QCOMPARE(QPoint(g.dendx[9], g.dendy[9]), s.gcastle);
@@ -199,7 +208,7 @@ private slots:
             QString error;
             const auto k = parseStageFile(file.readAll(), &error);
             QVERIFY2(k, qPrintable(error));
-            const StageSetup& s = *stagesetup(stage);
+            const StageRow& s = kStages[stage];
             auto kindAt = [&](QPoint p) { return int((*k)[std::size_t(p.x() / 32 + p.y() / 32 * 30)]); };
             QList<QPoint> places { s.gcastle, s.dcastle };
             for (int n = 1; n <= 5; ++n)
@@ -218,8 +227,9 @@ private slots:
         GameState& g = state();
         for (int i = 0; i <= 9; ++i)
             f->dtimer[i]->stop();
-        // God 1 shown with a destination, god 2 shown without, god 3 hidden with one, god 4 beaten off the
-        // map with its destination kept; unit 2 shown, unit 3 hidden.
+        // God 1 shown with a destination, god 2 shown without, god 4 beaten off the map with its destination
+        // kept. A hidden god's or unit's timer is left as it is, running or not: god 3 and unit 3 stopped,
+        // god 5 (without a destination) and unit 4 running; unit 2 shown.
         f->god2[1]->show();
         g.endx[1] = 64;
         f->god2[2]->show();
@@ -229,8 +239,13 @@ private slots:
         f->god2[4]->show();
         f->god2[4]->setPos(-32, -32);
         g.endx[4] = 128;
+        f->mtimer[4]->start();
+        g.endx[5] = -32;
+        f->mtimer[5]->start();
         f->mons[2]->show();
         f->mons[3]->hide();
+        f->mons[4]->hide();
+        f->dtimer[4]->start();
         for (int k = 1; k <= 16; ++k)
             g.timerflag[k] = 1;
         g.mapscroll = 0;
@@ -241,8 +256,10 @@ private slots:
         QVERIFY(!f->mtimer[2]->enabled());
         QVERIFY(!f->mtimer[3]->enabled());
         QVERIFY(!f->mtimer[4]->enabled());
+        QVERIFY(f->mtimer[5]->enabled());
         QVERIFY(f->dtimer[2]->enabled());
         QVERIFY(!f->dtimer[3]->enabled());
+        QVERIFY(f->dtimer[4]->enabled());
         for (int k = 1; k <= 16; ++k)
             QCOMPARE(int(g.timerflag[k]), 0);
         QCOMPARE(f->map->pos(), QPoint(-310, -118)); // the loaded view stands

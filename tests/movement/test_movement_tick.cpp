@@ -292,6 +292,73 @@ private slots:
         QCOMPARE(posOf(s), QPoint(56, 64));
     }
 
+    // Between corners no scan runs: a unit whose wanted direction reads closed steps aside by its detour
+    // code only when its side's flag of that sideways direction reads open; the opposite flag, set the
+    // other way, must not stand in for it.
+    void sidewaysStepReadsItsSidesFlag_data()
+    {
+        QTest::addColumn<bool>("demon");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("detour");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QPoint>("to");
+        for (bool demon : { false, true }) {
+            const char* who = demon ? "demon unit" : "god";
+            QTest::addRow("%s, down closed, left open", who) << demon << int(DirDown) << int(DirLeft) << true << QPoint(56, 72);
+            QTest::addRow("%s, down closed, left closed", who) << demon << int(DirDown) << int(DirLeft) << false << QPoint(64, 72);
+            QTest::addRow("%s, up closed, right open", who) << demon << int(DirUp) << int(DirRight) << true << QPoint(72, 72);
+            QTest::addRow("%s, up closed, right closed", who) << demon << int(DirUp) << int(DirRight) << false << QPoint(64, 72);
+            QTest::addRow("%s, right closed, up open", who) << demon << int(DirRight) << int(DirUp) << true << QPoint(72, 56);
+            QTest::addRow("%s, right closed, up closed", who) << demon << int(DirRight) << int(DirUp) << false << QPoint(72, 64);
+            QTest::addRow("%s, left closed, down open", who) << demon << int(DirLeft) << int(DirDown) << true << QPoint(72, 72);
+            QTest::addRow("%s, left closed, down closed", who) << demon << int(DirLeft) << int(DirDown) << false << QPoint(72, 64);
+        }
+    }
+    void sidewaysStepReadsItsSidesFlag()
+    {
+        QFETCH(bool, demon);
+        QFETCH(int, wanted);
+        QFETCH(int, detour);
+        QFETCH(bool, open);
+        QFETCH(QPoint, to);
+        freshField();
+        GameState& g = state();
+        // Off a corner on the axis it walks: (64, 72) for up or down, (72, 64) for left or right.
+        const bool vertical = wanted == DirUp || wanted == DirDown;
+        const QPoint from = vertical ? QPoint(64, 72) : QPoint(72, 64);
+        QPoint end = from;
+        switch (wanted) {
+        case DirUp: end.setY(0); break;
+        case DirDown: end.setY(320); break;
+        case DirLeft: end.setX(0); break;
+        default: end.setX(320); break;
+        }
+        i16* flags[5] = { nullptr, demon ? &g.dupok : &g.upok, demon ? &g.ddownok : &g.downok,
+                          demon ? &g.dleftok : &g.leftok, demon ? &g.drightok : &g.rightok };
+        static const int opposite[5] = { 0, DirDown, DirUp, DirRight, DirLeft };
+        *flags[wanted] = 0;
+        *flags[opposite[wanted]] = 1;
+        *flags[detour] = open ? 1 : 0;
+        *flags[opposite[detour]] = open ? 0 : 1;
+        Sprite* s = demon ? f->mons[4] : god(3);
+        s->setPos(from.x(), from.y());
+        if (demon) {
+            g.dendx[4] = i16(end.x());
+            g.dendy[4] = i16(end.y());
+            g.ddir[4] = i16(detour);
+            f->movement->dstate[4] = vertical ? 1 : 0;
+            f->movement->monstick(4);
+            QCOMPARE(g.ddir[4], i16(detour));
+        } else {
+            sendGod(3, from, end);
+            g.gdir[3] = i16(detour);
+            f->movement->mstate[3] = vertical ? 1 : 0;
+            f->movement->godtick(3);
+            QCOMPARE(g.gdir[3], i16(detour));
+        }
+        QCOMPARE(posOf(s), to);
+    }
+
     // A beaten god at (-32, -32) or a parked unit at 992 that is ticked reads no terrain outside the map:
     // its tick stops its own timer and leaves it where it stands.
     void offMapUnitStopsItsOwnTimer_data()

@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "tests/movement/fieldfixture.h"
+#include "tests/support/stagetable.h"
 #include "tests/support/testsupport.h"
 
 #include <QtTest>
@@ -61,13 +62,13 @@ class OrdersTest : public QObject {
         writeGodstats(g);
         test::drawMap(g);
         test::parkAll(*f);
-        const StageSetup& s = *stagesetup(1);
+        const test::StageRow& s = test::kStages[1];
         f->gcastle->setPos(s.gcastle.x(), s.gcastle.y());
         f->dcastle->setPos(s.dcastle.x(), s.dcastle.y());
         f->gcastle->show();
         f->dcastle->show();
         for (int t = 1; t <= 5; ++t) {
-            f->town[std::size_t(t)]->setPos(s.town[std::size_t(t)].x(), s.town[std::size_t(t)].y());
+            f->town[std::size_t(t)]->setPos(s.town[t].x(), s.town[t].y());
             f->town[std::size_t(t)]->show();
         }
         for (int k = 1; k <= 6; ++k)
@@ -137,7 +138,7 @@ private slots:
         QTest::newRow("map cell") << "map" << 0 << QPoint(47, 100) << QPoint(32, 96) << true;
         QTest::newRow("map, far right") << "map" << 0 << QPoint(959, 0) << QPoint(928, 0) << true;
         for (int t = 1; t <= 5; ++t) {
-            const QPoint p = stagesetup(1)->town[std::size_t(t)];
+            const QPoint p = test::kStages[1].town[t];
             QTest::addRow("town %d", t) << "town" << t << p << p << true;
         }
         QTest::newRow("gods' castle") << "gcastle" << 0 << QPoint(192, 32) << QPoint(192, 32) << true;
@@ -285,6 +286,10 @@ private slots:
             << QStringLiteral("移動@10 状態@35 兵士補給@60off ﾒﾆｭｰの終了@110");
         QTest::newRow("town") << "god" << town1 << 100 << 500
             << QStringLiteral("移動@10 状態@35 兵士補給@60 購入@85 ﾒﾆｭｰの終了@110");
+        QTest::newRow("town, no gold, reserve soldiers") << "god" << town1 << 100 << 0
+            << QStringLiteral("移動@10 状態@35 兵士補給@60 購入@85off ﾒﾆｭｰの終了@110");
+        QTest::newRow("town, gold, no reserve") << "god" << town1 << 0 << 1
+            << QStringLiteral("移動@10 状態@35 兵士補給@60off 購入@85 ﾒﾆｭｰの終了@110");
         QTest::newRow("town, no gold, no reserve") << "god" << town1 << 0 << 0
             << QStringLiteral("移動@10 状態@35 兵士補給@60off 購入@85off ﾒﾆｭｰの終了@110");
         QTest::newRow("one step past the town") << "god" << town1 + QPoint(8, 0) << 100 << 500
