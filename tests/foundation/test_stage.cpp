@@ -292,6 +292,53 @@ private slots:
         QVERIFY(!f->dtimer[0]->enabled());
     }
 
+    // Each cell of the map shows its kind's tile from the sheet at the cell's own place.
+    void mapDrawnCellByCell()
+    {
+        build(2);
+        const GameState& g = state();
+        const QImage map = f->map->image().convertToFormat(QImage::Format_RGB32);
+        const QImage sheet = f->srcpic.convertToFormat(QImage::Format_RGB32);
+        for (int cell : { 1, 2, 30, 31, 62, 455, 871, 899, 900 }) {
+            const int col = (cell - 1) % 30;
+            const int row = (cell - 1) / 30;
+            QVERIFY2(map.copy(col * 32, row * 32, 32, 32) == sheet.copy(tileRect(g.mapchip[cell])),
+                     qPrintable(QStringLiteral("cell %1").arg(cell)));
+        }
+    }
+
+    // A tile sheet that is missing or too small for the 37 tiles is reported with its name; the stage is
+    // not built.
+    void badTileSheetEndsCleanly_data()
+    {
+        QTest::addColumn<QSize>("sheet"); // empty: no sheet at all
+        QTest::newRow("missing") << QSize();
+        QTest::newRow("too narrow") << QSize(100, 200);
+        QTest::newRow("too low") << QSize(400, 100);
+    }
+    void badTileSheetEndsCleanly()
+    {
+        QFETCH(QSize, sheet);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("map"));
+        QFile::copy(dataPath(QStringLiteral("map/stage1.dat")), dir.filePath(QStringLiteral("map/stage1.dat")));
+        if (!sheet.isEmpty()) {
+            QImage small(sheet, QImage::Format_RGB32);
+            small.fill(Qt::green);
+            QVERIFY(small.save(dir.filePath(QStringLiteral("map/fieldchip1.bmp")), "BMP"));
+        }
+        const QString old = programFolder();
+        setProgramFolder(dir.path());
+        const int before = env->endRequests();
+        state().stageno = 1;
+        f->setmap(1);
+        setProgramFolder(old);
+        QCOMPARE(env->endRequests(), before + 1);
+        QVERIFY(reportedDataErrors().join('\n').contains(QStringLiteral("fieldchip1.bmp")));
+        QVERIFY(!f->map->shown());
+        QVERIFY(!f->dtimer[0]->enabled());
+    }
+
     void stageOutsideOneToThreeNamesNoFile()
     {
         const int before = env->endRequests();
