@@ -334,6 +334,25 @@ private slots:
         QCOMPARE(counts, mintown);
     }
 
+    // Every demon unit 0..9 re-targets: with no god on the towns, the first town takes it.
+    void everyUnitRetargets()
+    {
+        freshField(1);
+        placeStage(1);
+        clearDestinations();
+        GameState& g = state();
+        for (int i = 0; i <= 9; ++i) {
+            g.dendx[i] = 800;
+            g.dendy[i] = 800;
+            test::ScriptedDraws script({ 0.5 });
+            f->movement->chengeend(i);
+            QCOMPARE(script.mismatch(), QString());
+            QCOMPARE(QPoint(g.dendx[i], g.dendy[i]), QPoint(224, 192));
+            g.dendx[i] = 0; // so that town 1 keeps room for the next one
+            g.dendy[i] = 0;
+        }
+    }
+
     // The half-way test comes before the arrival: a unit that steps onto its target town on a
     // horizontal-first tick while standing half-way (town 2 shares x = 800 with the demons' castle) is
     // sent on to another town first, so it has not arrived and walks on, its detour code kept.

@@ -209,6 +209,32 @@ private slots:
         QVERIFY(!f->talkword3->isVisibleTo(f->Picture5));
     }
 
+    // Every god 1..6 and every demon unit 0..9 walks on its own tick and stops on its destination.
+    void everyUnitWalksAndArrives()
+    {
+        freshField();
+        GameState& g = state();
+        for (int k = 1; k <= 6; ++k) {
+            sendGod(k, { 0, 32 * k }, { 32, 32 * k });
+            f->mtimer[std::size_t(k)]->start();
+            for (int n = 0; n < 4; ++n)
+                f->movement->godtick(k);
+            QCOMPARE(posOf(god(k)), QPoint(32, 32 * k));
+            QVERIFY2(!f->mtimer[std::size_t(k)]->enabled(), qPrintable(QStringLiteral("god %1").arg(k)));
+        }
+        for (int i = 0; i <= 9; ++i) {
+            f->mons[std::size_t(i)]->setPos(320, 32 * i);
+            g.dendx[i] = 352;
+            g.dendy[i] = i16(32 * i);
+            g.ddir[i] = 0;
+            f->dtimer[std::size_t(i)]->start();
+            for (int n = 0; n < 4; ++n)
+                f->movement->monstick(i);
+            QCOMPARE(posOf(f->mons[std::size_t(i)]), QPoint(352, 32 * i));
+            QVERIFY2(!f->dtimer[std::size_t(i)]->enabled(), qPrintable(QStringLiteral("unit %1").arg(i)));
+        }
+    }
+
     // A demon unit placed hidden is shown by its first tick, and its interval is its own base plus the
     // terrain delay of its cell.
     void demonFirstTick()

@@ -348,6 +348,29 @@ private slots:
             QCOMPARE(g.nowchara, i16(0));
     }
 
+    // A click on any of the six gods standing alone opens that god's own menu.
+    void eachGodsClickOpensItsMenu_data()
+    {
+        QTest::addColumn<int>("k");
+        for (int k = 1; k <= 6; ++k)
+            QTest::addRow("god %d", k) << k;
+    }
+    void eachGodsClickOpensItsMenu()
+    {
+        QFETCH(int, k);
+        freshField();
+        f->god2[std::size_t(k)]->setPos(320, 320);
+        f->god2[std::size_t(k)]->show();
+        int selected = 0;
+        test::whenModal([&] {
+            selected = state().nowchara;
+            menuform().get().Command7->click();
+        });
+        f->god2[std::size_t(k)]->click();
+        QCOMPARE(selected, k);
+        QVERIFY(!menuform().loaded());
+    }
+
     // 移動 makes the selected god the mover and clears its detour; the field stays paused until the
     // destination click, which sets the god walking and puts back the view the god was clicked in, however
     // the player scrolled meanwhile.
