@@ -256,6 +256,34 @@ private slots:
         v->hide();
     }
 
+    // The help window stands 8 pixels right of the game, or 8 pixels left of it when the screen has no
+    // room on the right.
+    void helpStandsBesideTheGame_data()
+    {
+        QTest::addColumn<int>("gameLeft");
+        QTest::addColumn<int>("helpLeft");
+        // The test screen is 800 pixels wide: the game has to stand partly off it to leave room on the right.
+        QTest::newRow("room on the right") << -300 << -300 + 536 - 1 + 8;
+        QTest::newRow("no room on the right") << 500 << 500 - 8 - 480;
+    }
+    void helpStandsBesideTheGame()
+    {
+        QFETCH(int, gameLeft);
+        QFETCH(int, helpLeft);
+        MainForm* f = test::freshMainForm();
+        if (HelpView* v = helpViewIfOpen())
+            v->hide();
+        f->moveTw(gameLeft * 15, 0);
+        f->showModeless();
+        QCOMPARE(f->frameGeometry().left(), gameLeft);
+        f->sideItem(3)->click();
+        HelpView* v = helpViewIfOpen();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->width(), 480);
+        QCOMPARE(v->x(), helpLeft);
+        v->hide();
+    }
+
     // Without a file of exactly that name the click plays its cue and nothing more.
     void helpWithoutTheFile_data()
     {
