@@ -116,6 +116,7 @@ public:
     void setColor(const QColor& c);
     QColor color() const { return m_color; }
     void setAlignment(Qt::Alignment a);
+    Qt::Alignment alignment() const { return m_align; }
     void setLabelFont(const QFont& f);
     void setBackground(const QColor& c); // opaque ground; invalid colour = transparent
     void moveTo(int x, int y) { move(x, y); }
