@@ -322,6 +322,8 @@ private slots:
         test::whenModal([&] {
             MenuForm& m = menuform().get();
             seen = layoutOf(m);
+            QCOMPARE(m.size(), QSize(104, 145));
+            QVERIFY(test::hasBackground(m));
             dead = slotButtonsDead(m);
             where = m.pos();
             paused = !f->dtimer[6]->enabled() && g.timerflag[13] == 1;
@@ -421,6 +423,10 @@ private slots:
         test::whenModal([&] {
             SelectForm& s = selectform().get();
             where = s.pos();
+            QCOMPARE(s.size(), QSize(212, 52));
+            QVERIFY(test::hasBackground(s));
+            for (int k = 1; k <= 6; ++k)
+                QCOMPARE(s.icon[std::size_t(k)]->geometry(), QRect(10 + 32 * (k - 1), 10, 32, 32));
             for (int k = 1; k <= 6; ++k)
                 if (!s.icon[std::size_t(k)]->isHidden())
                     iconLefts << s.icon[std::size_t(k)]->x();
@@ -490,6 +496,7 @@ private slots:
         f->gcastle->click();
         QCOMPARE(sortiePrompt, QStringLiteral("出陣するキャラを選んで下さい"));
         QCOMPARE(f->talkword3->text(), QStringLiteral("目的地をクリックして下さい"));
+        QCOMPARE(f->talkword3->pos(), QPoint(12, 12));
         QCOMPARE(g.movechara, i16(3));
         QCOMPARE(g.endwait, i16(1));
         QCOMPARE(g.nowchara, i16(6));

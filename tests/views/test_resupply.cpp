@@ -107,6 +107,7 @@ private slots:
     {
         HeiForm& h = heiform().get();
         QCOMPARE(h.size(), QSize(380, 37));
+        QVERIFY(test::hasBackground(h));
         // The question may stand taller than its 11 pixels, so that its text is not cut; the count sits
         // inside its single border.
         QCOMPARE(h.Label1->text(), QStringLiteral("何グループ補給しますか？"));
@@ -114,6 +115,7 @@ private slots:
         QCOMPARE(h.Label1->width(), 143);
         QVERIFY(h.Label1->height() >= 11);
         QCOMPARE(h.heibox->text(), QStringLiteral("1"));
+        QCOMPARE(h.heibox->geometry(), QRect(1, 1, 23, 13));
         QCOMPARE(test::misplaced({ { h.heibox->parentWidget(), { 152, 10, 25, 15 }, "" },
                                    { h.Command4, { 184, 10, 41, 16 }, "OK" },
                                    { h.Command2, { 224, 10, 25, 16 }, "↓" },

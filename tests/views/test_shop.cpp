@@ -139,18 +139,21 @@ private slots:
     {
         ShopForm& shop = shopform().get();
         QCOMPARE(shop.size(), QSize(105, 145));
+        QVERIFY(test::hasBackground(shop));
         QCOMPARE(test::misplaced({ { shop.Command1, { 10, 10, 85, 25 }, "回復薬" },
                                    { shop.Command2, { 10, 35, 85, 25 }, "兵士" },
                                    { shop.Command3, { 10, 110, 85, 25 }, "店を出る" } }),
                  QString());
         BuyForm& buy = buyform().get();
         QCOMPARE(buy.size(), QSize(380, 37));
+        QVERIFY(test::hasBackground(buy));
         // The caption may stand taller than its 11 pixels, so that its text is not cut; the count sits
         // inside its single border.
         QCOMPARE(buy.Label1->geometry().topLeft(), QPoint(10, 10));
         QCOMPARE(buy.Label1->width(), 103);
         QVERIFY(buy.Label1->height() >= 11);
         QCOMPARE(buy.buybox->text(), QStringLiteral("1"));
+        QCOMPARE(buy.buybox->geometry(), QRect(1, 1, 23, 13));
         QCOMPARE(test::misplaced({ { buy.buybox->parentWidget(), { 120, 10, 25, 15 }, "" },
                                    { buy.Label2, { 152, 10, 9, 17 }, "/" },
                                    { buy.goldbox, { 160, 10, 57, 17 }, buy.goldbox->text() },
