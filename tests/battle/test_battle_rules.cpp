@@ -201,14 +201,15 @@ void BattleRules::special_data()
     QTest::addColumn<int>("dheilost");
     QTest::addColumn<std::deque<double>>("script");
     QTest::addColumn<int>("ddamage");
+    QTest::addColumn<int>("left"); // the boss's hit points of 100 in the duel, else the unit's 3000 soldiers
     // 95.5 and 30.5: half up would give 96 and 31, ties to even 96 and 30.
-    QTest::newRow("duel 95.5") << 1 << 130 << 1 << draws({ .5, .5 }) << 96;
-    QTest::newRow("duel 30.5") << 1 << 130 << 1 << draws({ 0, .5 }) << 30;
-    QTest::newRow("duel gint 80 v 5") << 1 << 80 << 1 << draws({ 0, 0 }) << 18;
-    QTest::newRow("troop stage 1 d 7") << 1 << 130 << 0 << draws({ .5 }) << 2154;
-    QTest::newRow("troop stage 1 d 8") << 1 << 80 << 0 << draws({ .99 }) << 660;
-    QTest::newRow("troop stage 3 capped at 5000") << 3 << 150 << 0 << draws({ 0 }) << 5000;
-    QTest::newRow("troop stage 2 d 6") << 2 << 150 << 0 << draws({ .5 }) << 3400;
+    QTest::newRow("duel 95.5") << 1 << 130 << 1 << draws({ .5, .5 }) << 96 << 4;
+    QTest::newRow("duel 30.5") << 1 << 130 << 1 << draws({ 0, .5 }) << 30 << 70;
+    QTest::newRow("duel gint 80 v 5") << 1 << 80 << 1 << draws({ 0, 0 }) << 18 << 82;
+    QTest::newRow("troop stage 1 d 7") << 1 << 130 << 0 << draws({ .5 }) << 2154 << 846;
+    QTest::newRow("troop stage 1 d 8") << 1 << 80 << 0 << draws({ .99 }) << 660 << 2340;
+    QTest::newRow("troop stage 3 capped at 5000") << 3 << 150 << 0 << draws({ 0 }) << 5000 << 0;
+    QTest::newRow("troop stage 2 d 6") << 2 << 150 << 0 << draws({ .5 }) << 3400 << 0;
 }
 
 void BattleRules::special()
@@ -225,10 +226,7 @@ void BattleRules::special()
     const Exchange e = resolveSpecial(g, false);
     QCOMPARE(d.mismatch(), QString());
     QTEST(int(e.ddamage), "ddamage");
-    if (dheilost)
-        QCOMPARE(int(g.dhp), 100 - e.ddamage);
-    else
-        QCOMPARE(int(g.dhei[0]), std::max(0, 3000 - e.ddamage) >= 100 ? 3000 - e.ddamage : 0);
+    QTEST(int(dheilost ? g.dhp : g.dhei[0]), "left");
 }
 
 void BattleRules::potion_data()
