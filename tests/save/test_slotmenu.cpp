@@ -5,6 +5,7 @@
 #include "app/startform.h"
 #include "commands/aboutform.h"
 #include "commands/menuform.h"
+#include "movement/movement.h"
 #include "platform/cues.h"
 #include "platform/settings.h"
 #include "save/slots.h"
@@ -223,6 +224,45 @@ private slots:
         f->sideItem(4)->click();
         QCOMPARE(runningTimers(*f), expectRunning);
         aboutform().unload();
+    }
+
+    // A god saved walking between two corners next to the map's edge walks on after a load into a program
+    // that has worked out no neighbour flags yet: they come from the corner it last left, not the one ahead.
+    void walkerBetweenCornersWalksOnAfterTheLoad_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("goal");
+        QTest::addColumn<QPoint>("next");
+        QTest::newRow("down into the bottom row") << QPoint(96, 904) << QPoint(96, 928) << QPoint(96, 912);
+        QTest::newRow("right into the last column") << QPoint(904, 96) << QPoint(928, 96) << QPoint(912, 96);
+    }
+    void walkerBetweenCornersWalksOnAfterTheLoad()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, goal);
+        QFETCH(QPoint, next);
+        MainForm* f = test::freshMainForm();
+        GameState& g = state();
+        writeGodstats(g);
+        g.stageno = 1;
+        f->setmap(1);
+        g.mapscroll = 1;
+        f->god2[1]->setPos(at.x(), at.y());
+        f->god2[1]->show();
+        g.endx[1] = i16(goal.x());
+        g.endy[1] = i16(goal.y());
+        f->mtimer[1]->start();
+        test::whenModal([] {
+            menuform().get().databutton[0]->click();
+            menuform().get().databutton[4]->click();
+        });
+        f->sideItem(1)->click();
+        g.upok = g.downok = g.leftok = g.rightok = 0;
+        test::whenModal([] { menuform().get().databutton[0]->click(); });
+        f->sideItem(2)->click();
+        QVERIFY(f->mtimer[1]->enabled());
+        f->movement->godtick(1);
+        QCOMPARE(QPoint(int(f->god2[1]->left()), int(f->god2[1]->top())), next);
     }
 
     // The slot as it lies in the INI file: exactly the record's 222 keys, as plain texts.
