@@ -138,8 +138,10 @@ private slots:
         GameState& g = state();
         const QList<bool> runningBefore = runningTimers(*f);
         QMap<QString, QString> expected = recordOf(*f);
+        // A load gives every god its movement value back: 500, 450, 500, 450, 500, 400.
+        const int speed[7] = { 0, 500, 450, 500, 450, 500, 400 };
         for (int k = 1; k <= 6; ++k)
-            expected[QStringLiteral("gspeed%1").arg(k)] = QString::number(gbasewait[std::size_t(k)]);
+            expected[QStringLiteral("gspeed%1").arg(k)] = QString::number(speed[k]);
         expected["savemode"] = "1";
         expected["dx0"] = "800";
         expected["dy0"] = "192";
@@ -208,7 +210,7 @@ private slots:
         for (int k = 1; k <= 16; ++k)
             QCOMPARE(g.timerflag[k], i16(0));
         for (int k = 1; k <= 6; ++k)
-            QCOMPARE(g.gspeed[k], gbasewait[std::size_t(k)]);
+            QCOMPARE(int(g.gspeed[k]), speed[k]);
         QCOMPARE(g.ibentwait, i16(0));
         QCOMPARE(g.ibentcount, i16(0));
         QVERIFY(f->ibentmap->isHidden());

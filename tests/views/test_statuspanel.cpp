@@ -117,6 +117,9 @@ private slots:
         writeGodstats(state());
         StatusPanel& p = *f->status;
         p.putstates(1);
+        QCOMPARE(f->charabox->geometry(), QRect(16, 16, 32, 32));
+        QCOMPARE(f->namebox->geometry(), QRect(48, 16, 161, 33));
+        QCOMPARE(f->jobbox->geometry(), QRect(216, 24, 105, 17));
         QCOMPARE(f->Frame1->geometry(), QRect(16, 56, 305, 121));
         QCOMPARE(f->Frame2->geometry(), QRect(16, 184, 305, 73));
         QCOMPARE(f->Frame3->geometry(), QRect(16, 264, 145, 57));
@@ -166,16 +169,17 @@ private slots:
 
     void eachGodsNameTitleAndPicture()
     {
+        const QStringList names = { "エロール", "ディッシュ", "ガイア", "イグナストス", "ナルティトー", "ガルシオン" };
         const QStringList titles = { "破壊神 兼 光神", "炎の破壊神", "大地神", "雷神", "水神", "風神" };
         for (int k = 1; k <= 6; ++k) {
             f->status->putstates(k);
-            QCOMPARE(f->namebox->text(), godName[std::size_t(k)]);
+            QCOMPARE(f->namebox->text(), names[k - 1]);
             QCOMPARE(f->jobbox->text(), titles[k - 1]);
             QCOMPARE(f->charabox->picture().toImage(), f->god2[std::size_t(k)]->picture().toImage());
         }
         // Any other number leaves the panel as it was.
         f->status->putstates(0);
-        QCOMPARE(f->namebox->text(), godName[6]);
+        QCOMPARE(f->namebox->text(), names[5]);
     }
 
     // The panel lies behind the map: putstates hides the map without moving its view, backmap shows it
