@@ -269,16 +269,41 @@ private slots:
         QVERIFY(f->gcastle->shown() && f->dcastle->shown() && f->town[5]->shown());
     }
 
-    // A stage that cannot be read is reported with its file and never half built.
-    void badStageFileEndsCleanly()
+    // A stage file that cannot be read, or a tile sheet that is missing or too small for the 37 tiles, is
+    // reported with its name, and the stage is never half built.
+    void badStageDataEndsCleanly_data()
     {
+        QTest::addColumn<QByteArray>("stageText"); // empty: the shipped stage file
+        QTest::addColumn<QSize>("sheet");          // invalid: the shipped sheet; empty: none at all
+        QTest::addColumn<QString>("named");
+        QTest::newRow("stage file of 500 kinds") << kinds(500) << QSize() << "stage1.dat";
+        QTest::newRow("tile sheet missing") << QByteArray() << QSize(0, 0) << "fieldchip1.bmp";
+        QTest::newRow("tile sheet too narrow") << QByteArray() << QSize(100, 200) << "fieldchip1.bmp";
+        QTest::newRow("tile sheet too low") << QByteArray() << QSize(400, 100) << "fieldchip1.bmp";
+    }
+    void badStageDataEndsCleanly()
+    {
+        QFETCH(QByteArray, stageText);
+        QFETCH(QSize, sheet);
+        QFETCH(QString, named);
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("map"));
-        QFile::copy(dataPath(QStringLiteral("map/fieldchip1.bmp")), dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
-        QFile bad(dir.filePath(QStringLiteral("map/stage1.dat")));
-        QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write(kinds(500));
-        bad.close();
+        const QString stageFile = dir.filePath(QStringLiteral("map/stage1.dat"));
+        const QString sheetFile = dir.filePath(QStringLiteral("map/fieldchip1.bmp"));
+        if (stageText.isEmpty()) {
+            QVERIFY(QFile::copy(dataPath(QStringLiteral("map/stage1.dat")), stageFile));
+        } else {
+            QFile bad(stageFile);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(stageText);
+        }
+        if (!sheet.isValid()) {
+            QVERIFY(QFile::copy(dataPath(QStringLiteral("map/fieldchip1.bmp")), sheetFile));
+        } else if (!sheet.isEmpty()) {
+            QImage small(sheet, QImage::Format_RGB32);
+            small.fill(Qt::green);
+            QVERIFY(small.save(sheetFile, "BMP"));
+        }
         const QString old = programFolder();
         setProgramFolder(dir.path());
         const int before = env->endRequests();
@@ -286,7 +311,7 @@ private slots:
         f->setmap(1);
         setProgramFolder(old);
         QCOMPARE(env->endRequests(), before + 1);
-        QVERIFY(reportedDataErrors().join('\n').contains(QStringLiteral("stage1.dat")));
+        QVERIFY(reportedDataErrors().join('\n').contains(named));
         QVERIFY(!f->map->shown());
         QVERIFY(!f->gcastle->shown());
         QVERIFY(!f->dtimer[0]->enabled());
@@ -305,38 +330,6 @@ private slots:
             QVERIFY2(map.copy(col * 32, row * 32, 32, 32) == sheet.copy(tileRect(g.mapchip[cell])),
                      qPrintable(QStringLiteral("cell %1").arg(cell)));
         }
-    }
-
-    // A tile sheet that is missing or too small for the 37 tiles is reported with its name; the stage is
-    // not built.
-    void badTileSheetEndsCleanly_data()
-    {
-        QTest::addColumn<QSize>("sheet"); // empty: no sheet at all
-        QTest::newRow("missing") << QSize();
-        QTest::newRow("too narrow") << QSize(100, 200);
-        QTest::newRow("too low") << QSize(400, 100);
-    }
-    void badTileSheetEndsCleanly()
-    {
-        QFETCH(QSize, sheet);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("map"));
-        QFile::copy(dataPath(QStringLiteral("map/stage1.dat")), dir.filePath(QStringLiteral("map/stage1.dat")));
-        if (!sheet.isEmpty()) {
-            QImage small(sheet, QImage::Format_RGB32);
-            small.fill(Qt::green);
-            QVERIFY(small.save(dir.filePath(QStringLiteral("map/fieldchip1.bmp")), "BMP"));
-        }
-        const QString old = programFolder();
-        setProgramFolder(dir.path());
-        const int before = env->endRequests();
-        state().stageno = 1;
-        f->setmap(1);
-        setProgramFolder(old);
-        QCOMPARE(env->endRequests(), before + 1);
-        QVERIFY(reportedDataErrors().join('\n').contains(QStringLiteral("fieldchip1.bmp")));
-        QVERIFY(!f->map->shown());
-        QVERIFY(!f->dtimer[0]->enabled());
     }
 
     void stageOutsideOneToThreeNamesNoFile()
