@@ -267,6 +267,31 @@ private slots:
         QCOMPARE(QPoint(int(f->god2[1]->left()), int(f->god2[1]->top())), next);
     }
 
+    // Each of DATA 1 to DATA 4 keeps its own game in its own section, and loads that game back.
+    void eachSlotLoadsItsOwnGame()
+    {
+        MainForm* f = runningStage2();
+        GameState& g = state();
+        for (int slot = 0; slot <= 3; ++slot) {
+            g.ggold = i16(1000 + slot);
+            test::whenModal([slot] {
+                menuform().get().databutton[slot]->click();
+                menuform().get().databutton[4]->click();
+            });
+            f->sideItem(1)->click();
+        }
+        QSettings ini(settingsFile(kSaveApp), QSettings::IniFormat);
+        for (int slot = 0; slot <= 3; ++slot)
+            QCOMPARE(ini.value(QStringLiteral("user%1/ggold").arg(slot)).toString(), QString::number(1000 + slot));
+        for (int slot = 3; slot >= 0; --slot) {
+            g.ggold = 0;
+            test::whenModal([slot] { menuform().get().databutton[slot]->click(); });
+            f->sideItem(2)->click();
+            QCOMPARE(int(g.ggold), 1000 + slot);
+            QCOMPARE(int(g.stageno), 2);
+        }
+    }
+
     // The slot as it lies in the INI file: exactly the record's 222 keys, as plain texts.
     void rawSectionHoldsTheRecord()
     {
