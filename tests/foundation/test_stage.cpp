@@ -160,8 +160,8 @@ private slots:
     {
         QFETCH(int, stage);
         const StageRow& s = kStages[stage];
-        state().timerflag[3] = 1;
-        state().timerflag[9] = 1;
+        for (int k = 1; k <= 16; ++k)
+            state().timerflag[k] = 1;
         build(stage);
         const GameState& g = state();
         QCOMPARE(f->map->pos(), s.view);
@@ -182,7 +182,8 @@ private slots:
             QVERIFY(!f->god2[k]->shown());
             QCOMPARE(int(g.timerflag[k]), 0);
         }
-        QCOMPARE(int(g.timerflag[9]), 1); // demon marks are not the stage's to clear
+        for (int k = 7; k <= 16; ++k)
+            QCOMPARE(int(g.timerflag[k]), 1); // demon marks are not the stage's to clear
         for (int i = 0; i <= 9; ++i) {
             const bool plays = i < s.inPlay;
             QCOMPARE(f->dtimer[i]->enabled(), plays);
