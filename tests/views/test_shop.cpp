@@ -170,6 +170,41 @@ private slots:
         buyform().unload();
     }
 
+    // Each kind of goods in the shop opens the purchase window for it.
+    void eachKindOpensItsPurchase_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("回復薬") << 1 << "個数/費用" << "1000";
+        QTest::newRow("兵士") << 2 << "グループ数/費用" << "100";
+    }
+    void eachKindOpensItsPurchase()
+    {
+        QFETCH(int, kind);
+        GameState& g = state();
+        g.nowchara = 1;
+        g.ggold = 5000;
+        g.gitem[1] = 0;
+        ShopForm& shop = shopform().get();
+        shop.showModeless();
+        QString label, cost;
+        int mode = 0;
+        test::whenModal([&] {
+            BuyForm& b = buyform().get();
+            label = b.Label1->text();
+            cost = b.goldbox->text();
+            mode = g.shopmode;
+            test::whenModal([] { shopform().get().hideForm(); });
+            b.Command5->click();
+        });
+        (kind == 1 ? shop.Command1 : shop.Command2)->click();
+        QCOMPARE(mode, kind);
+        QTEST(label, "label");
+        QTEST(cost, "cost");
+        QCOMPARE(int(g.ggold), 5000);
+    }
+
     // Places in twips for the main window at (132, 95) pixels: the resupply window centred across and 1000
     // below the centre, the shop over the panel's right part, the purchase window at its own screen place.
     void placements()
