@@ -235,8 +235,10 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QPoint>("goal");
         QTest::addColumn<QPoint>("next");
-        QTest::newRow("down into the bottom row") << QPoint(96, 904) << QPoint(96, 928) << QPoint(96, 912);
-        QTest::newRow("right into the last column") << QPoint(904, 96) << QPoint(928, 96) << QPoint(912, 96);
+        // Three quarters of the way: the corner ahead is nearer than the one behind.
+        QTest::newRow("down into the bottom row") << QPoint(96, 920) << QPoint(96, 928) << QPoint(96, 928);
+        QTest::newRow("right into the last column") << QPoint(920, 96) << QPoint(928, 96) << QPoint(928, 96);
+        QTest::newRow("a quarter of the way down") << QPoint(96, 904) << QPoint(96, 928) << QPoint(96, 912);
     }
     void walkerBetweenCornersWalksOnAfterTheLoad()
     {
