@@ -385,6 +385,25 @@ private slots:
         QCOMPARE(posOf(s), to);
     }
 
+    // The last column and the last row are on the map: a unit standing there walks on along the edge.
+    void lastColumnAndRowAreOnTheMap()
+    {
+        freshField();
+        GameState& g = state();
+        sendGod(1, { 928, 0 }, { 928, 64 });
+        f->mtimer[1]->start();
+        f->movement->godtick(1);
+        QCOMPARE(posOf(god(1)), QPoint(928, 8));
+        QVERIFY(f->mtimer[1]->enabled());
+        f->mons[0]->setPos(0, 928);
+        g.dendx[0] = 64;
+        g.dendy[0] = 928;
+        f->dtimer[0]->start();
+        f->movement->monstick(0);
+        QCOMPARE(posOf(f->mons[0]), QPoint(8, 928));
+        QVERIFY(f->dtimer[0]->enabled());
+    }
+
     // A beaten god at (-32, -32) or a parked unit at 992 that is ticked reads no terrain outside the map:
     // its tick stops its own timer and leaves it where it stands.
     void offMapUnitStopsItsOwnTimer_data()
