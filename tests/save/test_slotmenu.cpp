@@ -274,14 +274,19 @@ private slots:
     {
         MainForm* f = runningStage2();
         GameState& g = state();
+        QStringList captions;
         for (int slot = 0; slot <= 3; ++slot) {
             g.ggold = i16(1000 + slot);
-            test::whenModal([slot] {
+            test::whenModal([slot, &captions] {
+                captions.clear();
+                for (const AniButton* b : menuform().get().databutton)
+                    captions << b->caption();
                 menuform().get().databutton[slot]->click();
                 menuform().get().databutton[4]->click();
             });
             f->sideItem(1)->click();
         }
+        QCOMPARE(captions, (QStringList { "DATA 1", "DATA 2", "DATA 3", "DATA 4", "CANCEL" }));
         QSettings ini(settingsFile(kSaveApp), QSettings::IniFormat);
         for (int slot = 0; slot <= 3; ++slot)
             QCOMPARE(ini.value(QStringLiteral("user%1/ggold").arg(slot)).toString(), QString::number(1000 + slot));
