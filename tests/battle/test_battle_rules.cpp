@@ -54,6 +54,7 @@ private slots:
     void potion();
     void respawn_data();
     void respawn();
+    void retreatPushAndClamp();
     void goldByTownsHeld_data();
     void goldByTownsHeld();
     void penalties_data();
@@ -203,14 +204,15 @@ void BattleRules::special_data()
     QTest::addColumn<int>("dheilost");
     QTest::addColumn<std::deque<double>>("script");
     QTest::addColumn<int>("ddamage");
+    QTest::addColumn<int>("left"); // the boss's hit points of 100 in the duel, else the unit's 3000 soldiers
     // 95.5 and 30.5: half up would give 96 and 31, ties to even 96 and 30.
-    QTest::newRow("duel 95.5") << 1 << 130 << 1 << draws({ .5, .5 }) << 96;
-    QTest::newRow("duel 30.5") << 1 << 130 << 1 << draws({ 0, .5 }) << 30;
-    QTest::newRow("duel gint 80 v 5") << 1 << 80 << 1 << draws({ 0, 0 }) << 18;
-    QTest::newRow("troop stage 1 d 7") << 1 << 130 << 0 << draws({ .5 }) << 2154;
-    QTest::newRow("troop stage 1 d 8") << 1 << 80 << 0 << draws({ .99 }) << 660;
-    QTest::newRow("troop stage 3 capped at 5000") << 3 << 150 << 0 << draws({ 0 }) << 5000;
-    QTest::newRow("troop stage 2 d 6") << 2 << 150 << 0 << draws({ .5 }) << 3400;
+    QTest::newRow("duel 95.5") << 1 << 130 << 1 << draws({ .5, .5 }) << 96 << 4;
+    QTest::newRow("duel 30.5") << 1 << 130 << 1 << draws({ 0, .5 }) << 30 << 70;
+    QTest::newRow("duel gint 80 v 5") << 1 << 80 << 1 << draws({ 0, 0 }) << 18 << 82;
+    QTest::newRow("troop stage 1 d 7") << 1 << 130 << 0 << draws({ .5 }) << 2154 << 846;
+    QTest::newRow("troop stage 1 d 8") << 1 << 80 << 0 << draws({ .99 }) << 660 << 2340;
+    QTest::newRow("troop stage 3 capped at 5000") << 3 << 150 << 0 << draws({ 0 }) << 5000 << 0;
+    QTest::newRow("troop stage 2 d 6") << 2 << 150 << 0 << draws({ .5 }) << 3400 << 0;
 }
 
 void BattleRules::special()
@@ -227,10 +229,7 @@ void BattleRules::special()
     const Exchange e = resolveSpecial(g, false);
     QCOMPARE(d.mismatch(), QString());
     QTEST(int(e.ddamage), "ddamage");
-    if (dheilost)
-        QCOMPARE(int(g.dhp), 100 - e.ddamage);
-    else
-        QCOMPARE(int(g.dhei[0]), std::max(0, 3000 - e.ddamage) >= 100 ? 3000 - e.ddamage : 0);
+    QTEST(int(dheilost ? g.dhp : g.dhei[0]), "left");
 }
 
 void BattleRules::potion_data()
@@ -291,6 +290,15 @@ void BattleRules::respawn_data()
     QTest::newRow("stage 3") << 3 << half << 4 << 250 << 4000;
     QTest::newRow("stage 1 toward the gods' castle") << 1 << draws({ .99, 0, 0, 0 }) << 6 << 500 << 2500;
     QTest::newRow("stage 3 highest") << 3 << draws({ 0, .99, .99, .99 }) << 1 << 201 << 4490;
+    // The ends of each stage's ranges: 400 + (floor(r x U) + 100) either way, B + floor(r x T) + C.
+    QTest::newRow("stage 1 slowest, most soldiers") << 1 << draws({ 0, .999, 0, .999 }) << 1 << 699 << 3499;
+    QTest::newRow("stage 1 fastest") << 1 << draws({ .2, .999, .9, .5 }) << 2 << 101 << 3000;
+    QTest::newRow("stage 1 nearest 400, fewest") << 1 << draws({ .999, 0, .5, 0 }) << 6 << 300 << 2500;
+    QTest::newRow("stage 2 slowest, most soldiers") << 2 << draws({ 0, .999, 0, .999 }) << 1 << 649 << 3899;
+    QTest::newRow("stage 2 fastest") << 2 << draws({ .5, .999, .9, .5 }) << 4 << 151 << 3800;
+    QTest::newRow("stage 2 nearest 400, fewest") << 2 << draws({ .999, 0, .5, 0 }) << 6 << 300 << 3700;
+    QTest::newRow("stage 3 slowest, most soldiers") << 3 << draws({ 0, .999, 0, .999 }) << 1 << 599 << 4499;
+    QTest::newRow("stage 3 nearest 400, fewest") << 3 << draws({ .999, 0, .5, 0 }) << 6 << 300 << 3500;
 }
 
 void BattleRules::respawn()
@@ -303,6 +311,19 @@ void BattleRules::respawn()
     QTEST(r.target, "target");
     QTEST(int(r.speed), "speed");
     QTEST(int(r.troop), "troop");
+}
+
+// Three cells toward the corner where the gods' castle stands: stage 1 top left, 2 bottom left, 3 top right;
+// a god pushed past the map's edge stands on its last cell.
+void BattleRules::retreatPushAndClamp()
+{
+    QCOMPARE(retreatPush(1), QPoint(-96, -96));
+    QCOMPARE(retreatPush(2), QPoint(-96, 96));
+    QCOMPARE(retreatPush(3), QPoint(96, -96));
+    const QList<QPair<double, double>> clamp { { -56, 0 }, { -0.5, 0 }, { 0, 0 }, { 40, 40 }, { 928, 928 },
+        { 936, 928 }, { 992, 928 } };
+    for (const auto& [v, kept] : clamp)
+        QCOMPARE(clampToMap(v), kept);
 }
 
 void BattleRules::goldByTownsHeld_data()

@@ -204,20 +204,15 @@ class CampaignTest : public QObject {
                                                            .arg(QLatin1String(what)).arg(got.size()).arg(want.size())));
     }
 
-private slots:
-    void initTestCase()
-    {
-        env = std::make_unique<test::Environment>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, env->configDir());
-        QFile::remove(settingsFile(kSaveApp));
-    }
-
     // A new game, the prologue, and five minutes of stage 1: five gods sent out at once to the towns and
     // across the demons' road, four of them sent on later into the units marching past or to the demons'
     // castle; god 6 stays inside so the gods' castle cannot fall. Victories, defeats and units sent out
-    // again from the demons' castle all happen on the way.
-    void openingMatchesGolden()
+    // again from the demons' castle all happen on the way. Sets openingPlayed when it ran to its end.
+    QStringList playOpening()
     {
+        openingPlayed = false;
+        second = 0;
+        events.clear();
         f = test::freshMainForm();
         pilot = std::make_unique<test::Autopilot>();
         startform().get().newbuttonClick();
@@ -227,9 +222,13 @@ private slots:
         // Twenty-four steps of the prologue, then "STAGE 1".
         for (int step = 0; step < 25; ++step)
             QTest::keyClick(f, Qt::Key_Return);
-        QCOMPARE(state().stageno, i16(1));
-        QCOMPARE(state().ibentcount, i16(0));
-        QVERIFY(f->map->isVisible());
+        [&] {
+            QCOMPARE(state().stageno, i16(1));
+            QCOMPARE(state().ibentcount, i16(0));
+            QVERIFY(f->map->isVisible());
+        }();
+        if (QTest::currentTestFailed())
+            return {};
         watchContacts();
 
         const QStringList lines = play(kOpeningSeconds, [this](int s) {
@@ -257,9 +256,24 @@ private slots:
                 break;
             }
         });
-        if (QTest::currentTestFailed())
+        openingPlayed = !QTest::currentTestFailed();
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<test::Environment>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, env->configDir());
+        QFile::remove(settingsFile(kSaveApp));
+    }
+
+    // The opening, line by line against campaign.golden.
+    void openingMatchesGolden()
+    {
+        const QStringList lines = playOpening();
+        if (!openingPlayed)
             return;
-        openingPlayed = true;
 
         QFile golden(goldenPath());
         if (qEnvironmentVariableIntValue("TVR_UPDATE_GOLDEN") == 1) {
@@ -279,8 +293,10 @@ private slots:
     // side menu's LOAD, the same thirty seconds again from the same seed.
     void saveAndLoadReplay()
     {
+        // Run on its own, it plays the opening first (without the golden comparison).
         if (!openingPlayed)
-            QSKIP("needs the opening played");
+            playOpening();
+        QVERIFY2(openingPlayed, "the opening did not play to its end");
         // The same two orders at the start of both continuations, into the demon units near the towns.
         const auto continuationOrders = [this](int s) {
             if (s == 0) {

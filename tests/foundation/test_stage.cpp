@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
+#include "tests/support/stagetable.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -36,6 +37,14 @@ std::deque<double> stageDraws(double m, double sign, double troop)
         d.push_back(troop);
     }
     return d;
+}
+
+using test::kStages;
+using test::StageRow;
+
+QPoint at(const Sprite* s)
+{
+    return QPoint(int(s->left()), int(s->top()));
 }
 } // namespace
 
@@ -122,6 +131,7 @@ private slots:
         QTest::newRow("stage 1 fast") << 1 << 0.999 << 0.0 << 0.0 << 600 << 2500;
         QTest::newRow("stage 1 slow") << 1 << 0.0 << 0.5 << 0.999 << 399 << 3499;
         QTest::newRow("stage 2") << 2 << 0.5 << 0.7 << 0.25 << 324 << 3750;
+        QTest::newRow("stage 2 fast") << 2 << 0.999 << 0.2 << 0.999 << 550 << 3899;
         QTest::newRow("stage 3") << 3 << 0.999 << 0.9 << 0.0 << 300 << 3500;
         QTest::newRow("stage 3 high") << 3 << 0.0 << 0.1 << 0.999 << 401 << 4499;
     }
@@ -148,45 +158,45 @@ private slots:
     void stageSetupPlacesEverything_data()
     {
         QTest::addColumn<int>("stage");
-        QTest::addColumn<QPoint>("view");
-        QTest::addColumn<int>("inPlay");
-        QTest::addColumn<int>("daccount");
-        QTest::newRow("1") << 1 << QPoint(10, 10) << 6 << 20;
-        QTest::newRow("2") << 2 << QPoint(10, -630) << 8 << 25;
-        QTest::newRow("3") << 3 << QPoint(-630, 10) << 10 << 30;
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
     }
     void stageSetupPlacesEverything()
     {
         QFETCH(int, stage);
-        QFETCH(QPoint, view);
-        QFETCH(int, inPlay);
-        QFETCH(int, daccount);
-        state().timerflag[3] = 1;
-        state().timerflag[9] = 1;
+        const StageRow& s = kStages[stage];
+        for (int k = 1; k <= 16; ++k)
+            state().timerflag[k] = 1;
         build(stage);
         const GameState& g = state();
-        const StageSetup& s = *stagesetup(stage);
-        QCOMPARE(f->map->pos(), view);
+        QCOMPARE(f->map->pos(), s.view);
         QVERIFY(f->map->shown());
         QVERIFY(!f->ibentmap->shown());
-        QCOMPARE(int(g.daccount), daccount);
         QCOMPARE(f->stagebox->text(), QString::number(stage));
-        QCOMPARE(QPointF(f->gcastle->left(), f->gcastle->top()), QPointF(s.gcastle));
-        QCOMPARE(QPointF(f->dcastle->left(), f->dcastle->top()), QPointF(s.dcastle));
+        QCOMPARE((QList<int> { g.daccount, g.dhp, g.dmhp, g.dstr, g.ddef, g.dint }),
+                 (QList<int> { s.daccount, s.bossHp, s.bossHp, s.bossStr, s.bossDef, s.bossInt }));
+        QCOMPARE(at(f->gcastle), s.gcastle);
+        QCOMPARE(at(f->dcastle), s.dcastle);
+        QVERIFY(f->gcastle->shown() && f->dcastle->shown());
+        for (int t = 1; t <= 5; ++t) {
+            QCOMPARE(at(f->town[t]), s.town[t]);
+            QVERIFY(f->town[t]->shown());
+        }
         for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(QPointF(f->god2[k]->left(), f->god2[k]->top()), QPointF(s.gcastle));
+            QCOMPARE(at(f->god2[k]), s.gcastle);
             QVERIFY(!f->god2[k]->shown());
             QCOMPARE(int(g.timerflag[k]), 0);
         }
-        QCOMPARE(int(g.timerflag[9]), 1); // demon marks are not the stage's to clear
+        for (int k = 7; k <= 16; ++k)
+            QCOMPARE(int(g.timerflag[k]), 1); // demon marks are not the stage's to clear
         for (int i = 0; i <= 9; ++i) {
-            const bool plays = i < inPlay;
+            const bool plays = i < s.inPlay;
             QCOMPARE(f->dtimer[i]->enabled(), plays);
-            QCOMPARE(QPointF(f->mons[i]->left(), f->mons[i]->top()),
-                     plays ? QPointF(s.dcastle) : QPointF(kParked, kParked));
+            QCOMPARE(at(f->mons[i]), plays ? s.dcastle : QPoint(992, 992));
         }
         for (Sprite* b : { f->bal, f->bel, f->sat })
-            QCOMPARE(QPointF(b->left(), b->top()), QPointF(kParked, kParked));
+            QCOMPARE(at(b), QPoint(992, 992));
         // First targets: 0 and 9 the castle, 1..5 their towns, 6..8 towns 1..3.
         QCOMPARE(QPoint(g.dendx[0], g.dendy[0]), s.gcastle);
         QCOMPARE(QPoint(g.dendx[9], g.dendy[9]), s.gcastle);
@@ -205,7 +215,7 @@ private slots:
             QString error;
             const auto k = parseStageFile(file.readAll(), &error);
             QVERIFY2(k, qPrintable(error));
-            const StageSetup& s = *stagesetup(stage);
+            const StageRow& s = kStages[stage];
             auto kindAt = [&](QPoint p) { return int((*k)[std::size_t(p.x() / 32 + p.y() / 32 * 30)]); };
             QList<QPoint> places { s.gcastle, s.dcastle };
             for (int n = 1; n <= 5; ++n)
@@ -224,8 +234,9 @@ private slots:
         GameState& g = state();
         for (int i = 0; i <= 9; ++i)
             f->dtimer[i]->stop();
-        // God 1 shown with a destination, god 2 shown without, god 3 hidden with one, god 4 beaten off the
-        // map with its destination kept; unit 2 shown, unit 3 hidden.
+        // God 1 shown with a destination, god 2 shown without, god 4 beaten off the map with its destination
+        // kept. A hidden god's or unit's timer is left as it is, running or not: god 3 and unit 3 stopped,
+        // god 5 (without a destination) and unit 4 running; unit 2 shown.
         f->god2[1]->show();
         g.endx[1] = 64;
         f->god2[2]->show();
@@ -235,8 +246,13 @@ private slots:
         f->god2[4]->show();
         f->god2[4]->setPos(-32, -32);
         g.endx[4] = 128;
+        f->mtimer[4]->start();
+        g.endx[5] = -32;
+        f->mtimer[5]->start();
         f->mons[2]->show();
         f->mons[3]->hide();
+        f->mons[4]->hide();
+        f->dtimer[4]->start();
         for (int k = 1; k <= 16; ++k)
             g.timerflag[k] = 1;
         g.mapscroll = 0;
@@ -247,8 +263,10 @@ private slots:
         QVERIFY(!f->mtimer[2]->enabled());
         QVERIFY(!f->mtimer[3]->enabled());
         QVERIFY(!f->mtimer[4]->enabled());
+        QVERIFY(f->mtimer[5]->enabled());
         QVERIFY(f->dtimer[2]->enabled());
         QVERIFY(!f->dtimer[3]->enabled());
+        QVERIFY(f->dtimer[4]->enabled());
         for (int k = 1; k <= 16; ++k)
             QCOMPARE(int(g.timerflag[k]), 0);
         QCOMPARE(f->map->pos(), QPoint(-310, -118)); // the loaded view stands
@@ -278,6 +296,9 @@ private slots:
         QTest::newRow("sheet far too large to hold") << kinds(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
         QTest::newRow("sheet with rows past any file") << kinds(900) << "endless rows" << "fieldchip1.bmp"
                                                      << "rows need 184467440";
+        QTest::newRow("sheet missing") << kinds(900) << "missing" << "fieldchip1.bmp" << "missing";
+        QTest::newRow("sheet too narrow") << kinds(900) << "100 x 200" << "fieldchip1.bmp" << "smaller than 320 x 160";
+        QTest::newRow("sheet too low") << kinds(900) << "400 x 100" << "fieldchip1.bmp" << "smaller than 320 x 160";
     }
     void badDataEndsCleanly()
     {
@@ -311,10 +332,15 @@ private slots:
         if (sheetCut == "huge") // 20000 x 20000 run-length colours, a few bytes long
             sheet = "BM" + le32(0) + le32(0) + le32(58) + le32(40) + le32(20000) + le32(20000) + le16(1) + le16(8)
                 + le32(1) + le32(4) + le32(0) + le32(0) + le32(1) + le32(0) + le32(0) + QByteArray("\x00\x00\x00\x01", 4);
-        QFile sheetFile(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
-        QVERIFY(sheetFile.open(QIODevice::WriteOnly));
-        sheetFile.write(sheet);
-        sheetFile.close();
+        if (sheetCut.contains(" x ")) { // a whole picture, too small for the 37 tiles
+            QImage small(sheetCut.section(u' ', 0, 0).toInt(), sheetCut.section(u' ', 2, 2).toInt(), QImage::Format_RGB32);
+            small.fill(Qt::green);
+            QVERIFY(small.save(dir.filePath(QStringLiteral("map/fieldchip1.bmp")), "BMP"));
+        } else if (sheetCut != "missing") {
+            QFile sheetFile(dir.filePath(QStringLiteral("map/fieldchip1.bmp")));
+            QVERIFY(sheetFile.open(QIODevice::WriteOnly));
+            sheetFile.write(sheet);
+        }
         QFile bad(dir.filePath(QStringLiteral("map/stage1.dat")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write(stage);
@@ -370,6 +396,21 @@ private slots:
         QCOMPARE(rgb.pixel(5, 159), qRgb(160, 160, 160)); // the bottom row, painted
         for (const QPoint p : { QPoint(0, 0), QPoint(319, 0), QPoint(160, 80), QPoint(319, 158) })
             QCOMPARE(rgb.pixel(p), qRgb(40, 40, 40));
+    }
+
+    // Each cell of the map shows its kind's tile from the sheet at the cell's own place.
+    void mapDrawnCellByCell()
+    {
+        build(2);
+        const GameState& g = state();
+        const QImage map = f->map->image().convertToFormat(QImage::Format_RGB32);
+        const QImage sheet = f->srcpic.convertToFormat(QImage::Format_RGB32);
+        for (int cell : { 1, 2, 30, 31, 62, 455, 871, 899, 900 }) {
+            const int col = (cell - 1) % 30;
+            const int row = (cell - 1) / 30;
+            QVERIFY2(map.copy(col * 32, row * 32, 32, 32) == sheet.copy(tileRect(g.mapchip[cell])),
+                     qPrintable(QStringLiteral("cell %1").arg(cell)));
+        }
     }
 
     void stageOutsideOneToThreeNamesNoFile()

@@ -11,6 +11,23 @@
 
 using namespace tvr;
 
+namespace {
+// The gods' starting values as the game's design gives them: hp (also the maximum), attack, defence,
+// divine power, movement value, leadership, soldiers, the troop's attack and defence.
+struct Start {
+    int hp, str, def, intel, speed, carry, hei, hstr, hdef;
+};
+const Start kGodsAtStart[7] = {
+    {},
+    { 120, 130, 100, 130, 500, 30, 3000, 10, 10 }, // エロール
+    { 100, 130, 80, 150, 450, 30, 3000, 10, 10 },  // ディッシュ
+    { 120, 130, 130, 80, 500, 50, 5000, 10, 10 },  // ガイア
+    { 150, 100, 100, 80, 450, 50, 5000, 10, 10 },  // イグナストス
+    { 80, 80, 150, 150, 500, 40, 4000, 10, 10 },   // ナルティトー
+    { 150, 130, 80, 100, 400, 30, 3000, 10, 10 },  // ガルシオン
+};
+} // namespace
+
 class TitleTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Environment> env;
@@ -131,8 +148,15 @@ private slots:
         QVERIFY(!startform().loaded());
         QVERIFY(f->isVisible());
         const GameState& g = state();
-        QCOMPARE(int(g.ghei[3]), 5000);
-        QCOMPARE(int(g.gcarry[3]), 50);
+        for (int k = 1; k <= 6; ++k) {
+            const Start& w = kGodsAtStart[k];
+            const QList<int> got { g.ghp[k], g.gmhp[k], g.gstr[k], g.gdef[k], g.gint[k], g.gspeed[k], g.gcarry[k],
+                                   g.ghei[k], g.ghstr[k], g.ghdef[k] };
+            const QList<int> want { w.hp, w.hp, w.str, w.def, w.intel, w.speed, w.carry, w.hei, w.hstr, w.hdef };
+            QVERIFY2(got == want, qPrintable(QStringLiteral("god %1").arg(k)));
+        }
+        QCOMPARE(int(g.gcount), 0);
+        QCOMPARE(int(g.stageno), 0);
         QCOMPARE(int(g.ggold), 0);
         QCOMPARE(int(g.gitem[1]), 0);
         QCOMPARE(int(g.gmhei[1]), 0);

@@ -1,12 +1,12 @@
 // Contact between gods and demon units or the boss, the demons' half-way choice of a new target town, the
 // fall of the gods' castle and the count of gods on a point.
 #include "app/mainform.h"
-#include "field/stagesetup.h"
 #include "movement/movement.h"
 #include "platform/cues.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "tests/movement/fieldfixture.h"
+#include "tests/support/stagetable.h"
 #include "tests/support/testsupport.h"
 
 #include <QtTest>
@@ -37,11 +37,11 @@ class MovementContactTest : public QObject {
     // The stage's castles and towns where the stage puts them.
     void placeStage(int stage)
     {
-        const StageSetup& s = *stagesetup(stage);
+        const test::StageRow& s = test::kStages[stage];
         f->gcastle->setPos(s.gcastle.x(), s.gcastle.y());
         f->dcastle->setPos(s.dcastle.x(), s.dcastle.y());
         for (int t = 1; t <= 5; ++t)
-            f->town[std::size_t(t)]->setPos(s.town[std::size_t(t)].x(), s.town[std::size_t(t)].y());
+            f->town[std::size_t(t)]->setPos(s.town[t].x(), s.town[t].y());
     }
 
     // Every demon destination away from the towns, so that only what a test sets up counts.
@@ -229,7 +229,7 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("taken");
         for (int stage = 1; stage <= 3; ++stage) {
-            const QPoint castle = stagesetup(stage)->gcastle;
+            const QPoint castle = test::kStages[stage].gcastle;
             QTest::addRow("stage %d, empty castle", stage) << stage << QPoint(-32, -32) << true << 1;
             QTest::addRow("stage %d, a god hidden inside", stage) << stage << castle << false << 0;
             QTest::addRow("stage %d, a god shown on it", stage) << stage << castle << true << 0;
@@ -250,7 +250,7 @@ private slots:
         god->setVisible(shown);
         // The unit stands on the castle corner, as its destination; a god close by is fought first.
         f->movement->hooks.battle = [&](int, int, int) {};
-        const QPoint castle = stagesetup(stage)->gcastle;
+        const QPoint castle = test::kStages[stage].gcastle;
         f->mons[0]->setPos(castle.x(), castle.y());
         g.dendx[0] = i16(castle.x());
         g.dendy[0] = i16(castle.y());
@@ -259,34 +259,41 @@ private slots:
     }
 
     // chengeend examines the towns in order with one draw each: a town is a candidate when the draw gives
-    // 1 or no god stands on it, and is taken when fewer than four units stand on it or head for it.
+    // 1 or no god stands on it, and is taken when fewer than four units stand on it or head for it, the
+    // re-targeting unit itself among them. Only the candidates' counts are written: 7 marks a count left
+    // as it was.
     void chengeend_data()
     {
         QTest::addColumn<QList<int>>("godTowns");     // towns with a god standing on them
         QTest::addColumn<QList<int>>("standing");     // per unit 1..: the town it stands on, 0 none
         QTest::addColumn<QList<int>>("heading");      // per unit 1..: the town it heads for, 0 none
+        QTest::addColumn<int>("self");                // the town unit 0 stands on and heads for, 0 none
         QTest::addColumn<QList<double>>("draws");
         QTest::addColumn<int>("taken");                // 0: destination unchanged
         QTest::addColumn<QList<int>>("mintown");
         QTest::newRow("an undefended town with room") << QList<int> {} << QList<int> { 0, 1 } << QList<int> { 0, 1 }
-            << QList<double> { 0.5 } << 1 << QList<int> { 2, 0, 0, 0, 0 };
+            << 0 << QList<double> { 0.5 } << 1 << QList<int> { 2, 7, 7, 7, 7 };
         QTest::newRow("every town held, no draw of 1: unchanged after five draws") << QList<int> { 1, 2, 3, 4, 5 }
-            << QList<int> {} << QList<int> {} << QList<double> { 0.2, 0.4, 0.6, 0.8, 0.99 } << 0
-            << QList<int> { 0, 0, 0, 0, 0 };
+            << QList<int> {} << QList<int> {} << 0 << QList<double> { 0.2, 0.4, 0.6, 0.8, 0.99 } << 0
+            << QList<int> { 7, 7, 7, 7, 7 };
         QTest::newRow("a held town taken on a draw of 1") << QList<int> { 1, 2 } << QList<int> {} << QList<int> { 2 }
-            << QList<double> { 0.5, 0.1 } << 2 << QList<int> { 0, 1, 0, 0, 0 };
+            << 0 << QList<double> { 0.5, 0.1 } << 2 << QList<int> { 7, 1, 7, 7, 7 };
         QTest::newRow("two units arrived count four: passed over")
-            << QList<int> {} << QList<int> { 1, 1 } << QList<int> { 1, 1 } << QList<double> { 0.7, 0.7 } << 2
-            << QList<int> { 4, 0, 0, 0, 0 };
+            << QList<int> {} << QList<int> { 1, 1 } << QList<int> { 1, 1 } << 0 << QList<double> { 0.7, 0.7 } << 2
+            << QList<int> { 4, 0, 7, 7, 7 };
         QTest::newRow("one standing and three heading count four")
-            << QList<int> { 1, 2 } << QList<int> { 3 } << QList<int> { 3, 3, 3 }
-            << QList<double> { 0.3, 0.3, 0.3, 0.3 } << 4 << QList<int> { 0, 0, 4, 0, 0 };
+            << QList<int> { 1, 2 } << QList<int> { 3 } << QList<int> { 3, 3, 3 } << 0
+            << QList<double> { 0.3, 0.3, 0.3, 0.3 } << 4 << QList<int> { 7, 7, 4, 0, 7 };
+        QTest::newRow("the unit itself counts twice on its own target")
+            << QList<int> {} << QList<int> {} << QList<int> { 1, 1 } << 1 << QList<double> { 0.5, 0.5 } << 2
+            << QList<int> { 4, 0, 7, 7, 7 };
     }
     void chengeend()
     {
         QFETCH(QList<int>, godTowns);
         QFETCH(QList<int>, standing);
         QFETCH(QList<int>, heading);
+        QFETCH(int, self);
         QFETCH(QList<double>, draws);
         QFETCH(int, taken);
         QFETCH(QList<int>, mintown);
@@ -294,6 +301,8 @@ private slots:
         placeStage(1);
         clearDestinations();
         GameState& g = state();
+        for (int t = 1; t <= 5; ++t)
+            g.mintown[t] = 7;
         auto townAt = [&](int t) { return f->town[std::size_t(t)]; };
         for (int n = 0; n < godTowns.size(); ++n)
             f->god2[std::size_t(n + 1)]->setPos(townAt(godTowns[n])->left(), townAt(godTowns[n])->top());
@@ -306,18 +315,67 @@ private slots:
                 g.dendy[n + 1] = i16(townAt(heading[n])->top());
             }
         }
-        // Unit 0 re-targets; it heads for the demons' castle's corner, no town.
-        g.dendx[0] = 800;
-        g.dendy[0] = 800;
+        // Unit 0 re-targets; unless it stands on a town, it heads for the demons' castle's corner, no town.
+        QPoint before(800, 800);
+        if (self) {
+            before = QPoint(int(townAt(self)->left()), int(townAt(self)->top()));
+            f->mons[0]->setPos(before.x(), before.y());
+        }
+        g.dendx[0] = i16(before.x());
+        g.dendy[0] = i16(before.y());
         test::ScriptedDraws script(std::deque<double>(draws.begin(), draws.end()));
         f->movement->chengeend(0);
         QCOMPARE(script.mismatch(), QString());
-        const QPoint want = taken ? QPoint(int(townAt(taken)->left()), int(townAt(taken)->top())) : QPoint(800, 800);
+        const QPoint want = taken ? QPoint(int(townAt(taken)->left()), int(townAt(taken)->top())) : before;
         QCOMPARE(QPoint(g.dendx[0], g.dendy[0]), want);
         QList<int> counts;
         for (int t = 1; t <= 5; ++t)
             counts << g.mintown[t];
         QCOMPARE(counts, mintown);
+    }
+
+    // Every demon unit 0..9 re-targets: with no god on the towns, the first town takes it.
+    void everyUnitRetargets()
+    {
+        freshField(1);
+        placeStage(1);
+        clearDestinations();
+        GameState& g = state();
+        for (int i = 0; i <= 9; ++i) {
+            g.dendx[i] = 800;
+            g.dendy[i] = 800;
+            test::ScriptedDraws script({ 0.5 });
+            f->movement->chengeend(i);
+            QCOMPARE(script.mismatch(), QString());
+            QCOMPARE(QPoint(g.dendx[i], g.dendy[i]), QPoint(224, 192));
+            g.dendx[i] = 0; // so that town 1 keeps room for the next one
+            g.dendy[i] = 0;
+        }
+    }
+
+    // The half-way test comes before the arrival: a unit that steps onto its target town on a
+    // horizontal-first tick while standing half-way (town 2 shares x = 800 with the demons' castle) is
+    // sent on to another town first, so it has not arrived and walks on, its detour code kept.
+    void halfwayComesBeforeArrival()
+    {
+        freshField(1);
+        placeStage(1);
+        clearDestinations();
+        GameState& g = state();
+        f->mons[2]->setPos(800, 200);
+        g.dendx[2] = 800;
+        g.dendy[2] = 192;
+        g.dupok = 1; // as the unit's last corner left the flags
+        g.ddir[2] = 3;
+        f->movement->dstate[2] = 0;
+        f->dtimer[2]->start();
+        test::ScriptedDraws script({ 0.5 });
+        f->movement->monstick(2);
+        QCOMPARE(script.mismatch(), QString());
+        QCOMPARE(QPoint(int(f->mons[2]->left()), int(f->mons[2]->top())), QPoint(800, 192));
+        QCOMPARE(QPoint(g.dendx[2], g.dendy[2]), QPoint(224, 192));
+        QVERIFY(f->dtimer[2]->enabled());
+        QCOMPARE(g.ddir[2], i16(3));
     }
 
     // Stage 1's demons' castle and town 2 share x = 800: a unit heading for town 2 stands half-way on its

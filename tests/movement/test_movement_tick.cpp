@@ -209,6 +209,32 @@ private slots:
         QVERIFY(!f->talkword3->isVisibleTo(f->Picture5));
     }
 
+    // Every god 1..6 and every demon unit 0..9 walks on its own tick and stops on its destination.
+    void everyUnitWalksAndArrives()
+    {
+        freshField();
+        GameState& g = state();
+        for (int k = 1; k <= 6; ++k) {
+            sendGod(k, { 0, 32 * k }, { 32, 32 * k });
+            f->mtimer[std::size_t(k)]->start();
+            for (int n = 0; n < 4; ++n)
+                f->movement->godtick(k);
+            QCOMPARE(posOf(god(k)), QPoint(32, 32 * k));
+            QVERIFY2(!f->mtimer[std::size_t(k)]->enabled(), qPrintable(QStringLiteral("god %1").arg(k)));
+        }
+        for (int i = 0; i <= 9; ++i) {
+            f->mons[std::size_t(i)]->setPos(320, 32 * i);
+            g.dendx[i] = 352;
+            g.dendy[i] = i16(32 * i);
+            g.ddir[i] = 0;
+            f->dtimer[std::size_t(i)]->start();
+            for (int n = 0; n < 4; ++n)
+                f->movement->monstick(i);
+            QCOMPARE(posOf(f->mons[std::size_t(i)]), QPoint(352, 32 * i));
+            QVERIFY2(!f->dtimer[std::size_t(i)]->enabled(), qPrintable(QStringLiteral("unit %1").arg(i)));
+        }
+    }
+
     // A demon unit placed hidden is shown by its first tick, and its interval is its own base plus the
     // terrain delay of its cell.
     void demonFirstTick()
@@ -290,6 +316,92 @@ private slots:
             QCOMPARE(g.gdir[1], i16(DirLeft));
         }
         QCOMPARE(posOf(s), QPoint(56, 64));
+    }
+
+    // Between corners no scan runs: a unit whose wanted direction reads closed steps aside by its detour
+    // code only when its side's flag of that sideways direction reads open; the opposite flag, set the
+    // other way, must not stand in for it.
+    void sidewaysStepReadsItsSidesFlag_data()
+    {
+        QTest::addColumn<bool>("demon");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("detour");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QPoint>("to");
+        for (bool demon : { false, true }) {
+            const char* who = demon ? "demon unit" : "god";
+            QTest::addRow("%s, down closed, left open", who) << demon << int(DirDown) << int(DirLeft) << true << QPoint(56, 72);
+            QTest::addRow("%s, down closed, left closed", who) << demon << int(DirDown) << int(DirLeft) << false << QPoint(64, 72);
+            QTest::addRow("%s, up closed, right open", who) << demon << int(DirUp) << int(DirRight) << true << QPoint(72, 72);
+            QTest::addRow("%s, up closed, right closed", who) << demon << int(DirUp) << int(DirRight) << false << QPoint(64, 72);
+            QTest::addRow("%s, right closed, up open", who) << demon << int(DirRight) << int(DirUp) << true << QPoint(72, 56);
+            QTest::addRow("%s, right closed, up closed", who) << demon << int(DirRight) << int(DirUp) << false << QPoint(72, 64);
+            QTest::addRow("%s, left closed, down open", who) << demon << int(DirLeft) << int(DirDown) << true << QPoint(72, 72);
+            QTest::addRow("%s, left closed, down closed", who) << demon << int(DirLeft) << int(DirDown) << false << QPoint(72, 64);
+        }
+    }
+    void sidewaysStepReadsItsSidesFlag()
+    {
+        QFETCH(bool, demon);
+        QFETCH(int, wanted);
+        QFETCH(int, detour);
+        QFETCH(bool, open);
+        QFETCH(QPoint, to);
+        freshField();
+        GameState& g = state();
+        // Off a corner on the axis it walks: (64, 72) for up or down, (72, 64) for left or right.
+        const bool vertical = wanted == DirUp || wanted == DirDown;
+        const QPoint from = vertical ? QPoint(64, 72) : QPoint(72, 64);
+        QPoint end = from;
+        switch (wanted) {
+        case DirUp: end.setY(0); break;
+        case DirDown: end.setY(320); break;
+        case DirLeft: end.setX(0); break;
+        default: end.setX(320); break;
+        }
+        i16* flags[5] = { nullptr, demon ? &g.dupok : &g.upok, demon ? &g.ddownok : &g.downok,
+                          demon ? &g.dleftok : &g.leftok, demon ? &g.drightok : &g.rightok };
+        static const int opposite[5] = { 0, DirDown, DirUp, DirRight, DirLeft };
+        *flags[wanted] = 0;
+        *flags[opposite[wanted]] = 1;
+        *flags[detour] = open ? 1 : 0;
+        *flags[opposite[detour]] = open ? 0 : 1;
+        Sprite* s = demon ? f->mons[4] : god(3);
+        s->setPos(from.x(), from.y());
+        if (demon) {
+            g.dendx[4] = i16(end.x());
+            g.dendy[4] = i16(end.y());
+            g.ddir[4] = i16(detour);
+            f->movement->dstate[4] = vertical ? 1 : 0;
+            f->movement->monstick(4);
+            QCOMPARE(g.ddir[4], i16(detour));
+        } else {
+            sendGod(3, from, end);
+            g.gdir[3] = i16(detour);
+            f->movement->mstate[3] = vertical ? 1 : 0;
+            f->movement->godtick(3);
+            QCOMPARE(g.gdir[3], i16(detour));
+        }
+        QCOMPARE(posOf(s), to);
+    }
+
+    // The last column and the last row are on the map: a unit standing there walks on along the edge.
+    void lastColumnAndRowAreOnTheMap()
+    {
+        freshField();
+        GameState& g = state();
+        sendGod(1, { 928, 0 }, { 928, 64 });
+        f->mtimer[1]->start();
+        f->movement->godtick(1);
+        QCOMPARE(posOf(god(1)), QPoint(928, 8));
+        QVERIFY(f->mtimer[1]->enabled());
+        f->mons[0]->setPos(0, 928);
+        g.dendx[0] = 64;
+        g.dendy[0] = 928;
+        f->dtimer[0]->start();
+        f->movement->monstick(0);
+        QCOMPARE(posOf(f->mons[0]), QPoint(8, 928));
+        QVERIFY(f->dtimer[0]->enabled());
     }
 
     // A beaten god at (-32, -32) or a parked unit at 992 that is ticked reads no terrain outside the map:

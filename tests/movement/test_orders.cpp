@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "tests/movement/fieldfixture.h"
+#include "tests/support/stagetable.h"
 #include "tests/support/testsupport.h"
 
 #include <QtTest>
@@ -61,13 +62,13 @@ class OrdersTest : public QObject {
         writeGodstats(g);
         test::drawMap(g);
         test::parkAll(*f);
-        const StageSetup& s = *stagesetup(1);
+        const test::StageRow& s = test::kStages[1];
         f->gcastle->setPos(s.gcastle.x(), s.gcastle.y());
         f->dcastle->setPos(s.dcastle.x(), s.dcastle.y());
         f->gcastle->show();
         f->dcastle->show();
         for (int t = 1; t <= 5; ++t) {
-            f->town[std::size_t(t)]->setPos(s.town[std::size_t(t)].x(), s.town[std::size_t(t)].y());
+            f->town[std::size_t(t)]->setPos(s.town[t].x(), s.town[t].y());
             f->town[std::size_t(t)]->show();
         }
         for (int k = 1; k <= 6; ++k)
@@ -137,7 +138,7 @@ private slots:
         QTest::newRow("map cell") << "map" << 0 << QPoint(47, 100) << QPoint(32, 96) << true;
         QTest::newRow("map, far right") << "map" << 0 << QPoint(959, 0) << QPoint(928, 0) << true;
         for (int t = 1; t <= 5; ++t) {
-            const QPoint p = stagesetup(1)->town[std::size_t(t)];
+            const QPoint p = test::kStages[1].town[t];
             QTest::addRow("town %d", t) << "town" << t << p << p << true;
         }
         QTest::newRow("gods' castle") << "gcastle" << 0 << QPoint(192, 32) << QPoint(192, 32) << true;
@@ -333,6 +334,10 @@ private slots:
             << QStringLiteral("移動@10 状態@35 兵士補給@60off ﾒﾆｭｰの終了@110");
         QTest::newRow("town") << "god" << town1 << 100 << 500
             << QStringLiteral("移動@10 状態@35 兵士補給@60 購入@85 ﾒﾆｭｰの終了@110");
+        QTest::newRow("town, no gold, reserve soldiers") << "god" << town1 << 100 << 0
+            << QStringLiteral("移動@10 状態@35 兵士補給@60 購入@85off ﾒﾆｭｰの終了@110");
+        QTest::newRow("town, gold, no reserve") << "god" << town1 << 0 << 1
+            << QStringLiteral("移動@10 状態@35 兵士補給@60off 購入@85 ﾒﾆｭｰの終了@110");
         QTest::newRow("town, no gold, no reserve") << "god" << town1 << 0 << 0
             << QStringLiteral("移動@10 状態@35 兵士補給@60off 購入@85off ﾒﾆｭｰの終了@110");
         QTest::newRow("one step past the town") << "god" << town1 + QPoint(8, 0) << 100 << 500
@@ -365,6 +370,8 @@ private slots:
         test::whenModal([&] {
             MenuForm& m = menuform().get();
             seen = layoutOf(m);
+            QCOMPARE(m.size(), QSize(104, 145));
+            QVERIFY(test::hasBackground(m));
             dead = slotButtonsDead(m);
             where = m.pos();
             paused = !f->dtimer[6]->enabled() && g.timerflag[13] == 1;
@@ -389,6 +396,29 @@ private slots:
             QCOMPARE(g.nowchara, i16(2));
         else
             QCOMPARE(g.nowchara, i16(0));
+    }
+
+    // A click on any of the six gods standing alone opens that god's own menu.
+    void eachGodsClickOpensItsMenu_data()
+    {
+        QTest::addColumn<int>("k");
+        for (int k = 1; k <= 6; ++k)
+            QTest::addRow("god %d", k) << k;
+    }
+    void eachGodsClickOpensItsMenu()
+    {
+        QFETCH(int, k);
+        freshField();
+        f->god2[std::size_t(k)]->setPos(320, 320);
+        f->god2[std::size_t(k)]->show();
+        int selected = 0;
+        test::whenModal([&] {
+            selected = state().nowchara;
+            menuform().get().Command7->click();
+        });
+        f->god2[std::size_t(k)]->click();
+        QCOMPARE(selected, k);
+        QVERIFY(!menuform().loaded());
     }
 
     // 移動 makes the selected god the mover and clears its detour; the field stays paused until the
@@ -441,6 +471,10 @@ private slots:
         test::whenModal([&] {
             SelectForm& s = selectform().get();
             where = s.pos();
+            QCOMPARE(s.size(), QSize(212, 52));
+            QVERIFY(test::hasBackground(s));
+            for (int k = 1; k <= 6; ++k)
+                QCOMPARE(s.icon[std::size_t(k)]->geometry(), QRect(10 + 32 * (k - 1), 10, 32, 32));
             for (int k = 1; k <= 6; ++k)
                 if (!s.icon[std::size_t(k)]->isHidden())
                     iconLefts << s.icon[std::size_t(k)]->x();
@@ -510,6 +544,7 @@ private slots:
         f->gcastle->click();
         QCOMPARE(sortiePrompt, QStringLiteral("出陣するキャラを選んで下さい"));
         QCOMPARE(f->talkword3->text(), QStringLiteral("目的地をクリックして下さい"));
+        QCOMPARE(f->talkword3->pos(), QPoint(12, 12));
         QCOMPARE(g.movechara, i16(3));
         QCOMPARE(g.endwait, i16(1));
         QCOMPARE(g.nowchara, i16(6));

@@ -40,6 +40,87 @@ Values readBack(int slot, const Values& stored)
     return toMap(buildSaveRecord(slot, g, u));
 }
 
+// The record as the game's design gives it: the 222 keys in the order they are written and read, each
+// with the text of its default when the slot lacks it.
+struct GodDefaults {
+    int hp, str, def, intel, speed, carry, hei;
+};
+const GodDefaults kGodDefaults[7] = {
+    {},
+    { 120, 130, 100, 130, 800, 30, 3000 },
+    { 100, 130, 80, 150, 300, 30, 3000 },
+    { 120, 130, 130, 80, 1000, 50, 5000 },
+    { 150, 100, 100, 80, 500, 50, 5000 },
+    { 80, 80, 150, 150, 800, 40, 4000 },
+    { 150, 130, 80, 100, 300, 20, 2000 },
+};
+
+SaveRecord recordWithDefaults()
+{
+    SaveRecord r;
+    auto add = [&](const QString& key, const QString& def) { r.append({ key, def }); };
+    auto n = [](int v) { return QString::number(v); };
+    add("savemode", "0");
+    add("stageno", "1");
+    for (int k = 1; k <= 6; ++k) {
+        const GodDefaults& d = kGodDefaults[k];
+        add("gx" + n(k), "0");
+        add("gy" + n(k), "0");
+        add("gv" + n(k), "False");
+        add("ghp" + n(k), n(d.hp));
+        add("gmhp" + n(k), n(d.hp));
+        add("gstr" + n(k), n(d.str));
+        add("gdef" + n(k), n(d.def));
+        add("gint" + n(k), n(d.intel));
+        add("gspeed" + n(k), n(d.speed));
+        add("gcarry" + n(k), n(d.carry));
+        add("gitem" + n(k), "0");
+        add("ghei" + n(k), n(d.hei));
+        add("gmhei" + n(k), "0");
+        add("ghstr" + n(k), "10");
+        add("ghdef" + n(k), "10");
+    }
+    add("ggold", "0");
+    add("gcount", "6");
+    add("daccount", "15");
+    for (const char* key : { "dhp", "dmhp", "dstr", "ddef", "dint" })
+        add(key, "100");
+    const QPair<const char*, const char*> troops[] = { { "dheispeed", "500" }, { "dhei", "2500" }, { "dhstr", "14" },
+                                                        { "dhdef", "14" } };
+    for (const auto& [stem, def] : troops)
+        for (int i = 0; i <= 10; ++i)
+            add(stem + n(i), def);
+    for (int i = 0; i <= 9; ++i) {
+        add("dx" + n(i), "992");
+        add("dy" + n(i), "992");
+        add("dv" + n(i), "False");
+        add("dendx" + n(i), "-32");
+        add("dendy" + n(i), "-32");
+    }
+    for (int k = 1; k <= 6; ++k) {
+        add("endx" + n(k), "-32");
+        add("endy" + n(k), "-32");
+    }
+    add("mapx", "10");
+    add("mapy", "10");
+    for (const char* boss : { "bal", "bel", "sat" }) {
+        add(boss + QStringLiteral("x"), "992");
+        add(boss + QStringLiteral("y"), "992");
+        add(boss + QStringLiteral("v"), "False");
+    }
+    for (int t = 1; t <= 5; ++t)
+        add("mintown" + n(t), "0");
+    return r;
+}
+
+QStringList keysOf(const SaveRecord& r)
+{
+    QStringList keys;
+    for (const auto& p : r)
+        keys << p.first;
+    return keys;
+}
+
 } // namespace
 
 class SaveRecordTest : public QObject {
@@ -51,18 +132,17 @@ private slots:
 
     void keysAreTheGamesOwn222InOrder()
     {
+        const QStringList want = keysOf(recordWithDefaults());
+        QCOMPARE(want.size(), 222);
         const QStringList keys = saveKeyNames();
-        QCOMPARE(keys.size(), 222);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 222);
-        // Spot checks along the order of the record (1-based positions).
-        const QList<QPair<int, QString>> at {
-            { 1, "savemode" }, { 2, "stageno" }, { 3, "gx1" }, { 5, "gv1" }, { 17, "ghdef1" }, { 18, "gx2" },
-            { 92, "ghdef6" }, { 93, "ggold" }, { 100, "dint" }, { 101, "dheispeed0" }, { 111, "dheispeed10" },
-            { 112, "dhei0" }, { 144, "dhdef10" }, { 145, "dx0" }, { 149, "dendy0" }, { 194, "dendy9" },
-            { 195, "endx1" }, { 206, "endy6" }, { 207, "mapx" }, { 208, "mapy" }, { 209, "balx" },
-            { 217, "satv" }, { 218, "mintown1" }, { 222, "mintown5" } };
-        for (const auto& [pos, key] : at)
-            QCOMPARE(keys.at(pos - 1), key);
+        QCOMPARE(keys, want);
+        // The writer writes them in that order, and the reader asks for them in that order.
+        GameState g;
+        QCOMPARE(keysOf(buildSaveRecord(0, g, FieldUnits {})), want);
+        QStringList asked;
+        FieldUnits u;
+        applySaveRecord(0, [&](const QString& key, const QString& def) { asked << key; return def; }, g, u);
+        QCOMPARE(asked, want);
         // The store may fold letter case on some systems: the names must stay distinct all the same.
         QSet<QString> folded;
         for (const QString& k : keys)
@@ -190,18 +270,16 @@ private slots:
         QCOMPARE(g.ggold, i16(0));
         for (i16 v : { g.dhp, g.dmhp, g.dstr, g.ddef, g.dint })
             QCOMPARE(v, i16(100));
-        const int speed[7] = { 0, 800, 300, 1000, 500, 800, 300 };
-        const int carry[7] = { 0, 30, 30, 50, 50, 40, 20 };
-        const int hei[7] = { 0, 3000, 3000, 5000, 5000, 4000, 2000 };
         for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(g.ghp[k], godstats[std::size_t(k)].hp);
-            QCOMPARE(g.gmhp[k], godstats[std::size_t(k)].hp);
-            QCOMPARE(g.gstr[k], godstats[std::size_t(k)].str);
-            QCOMPARE(g.gdef[k], godstats[std::size_t(k)].def);
-            QCOMPARE(g.gint[k], godstats[std::size_t(k)].intel);
-            QCOMPARE(int(g.gspeed[k]), speed[k]);
-            QCOMPARE(int(g.gcarry[k]), carry[k]);
-            QCOMPARE(int(g.ghei[k]), hei[k]);
+            const GodDefaults& d = kGodDefaults[k];
+            QCOMPARE(int(g.ghp[k]), d.hp);
+            QCOMPARE(int(g.gmhp[k]), d.hp);
+            QCOMPARE(int(g.gstr[k]), d.str);
+            QCOMPARE(int(g.gdef[k]), d.def);
+            QCOMPARE(int(g.gint[k]), d.intel);
+            QCOMPARE(int(g.gspeed[k]), d.speed);
+            QCOMPARE(int(g.gcarry[k]), d.carry);
+            QCOMPARE(int(g.ghei[k]), d.hei);
             QCOMPARE(g.gitem[k], i16(0));
             QCOMPARE(g.gmhei[k], i16(0));
             QCOMPARE(g.ghstr[k], i16(10));
@@ -234,6 +312,18 @@ private slots:
         QCOMPARE(u.mapy, 10.0);
         for (int t = 1; t <= 5; ++t)
             QCOMPARE(g.mintown[t], i16(0));
+    }
+
+    // A slot holding nothing but "savemode=1" reads every other key as its default: written out again,
+    // each key gives its default's text.
+    void emptySlotGivesEveryDefault()
+    {
+        const SaveRecord want = recordWithDefaults();
+        const Values back = readBack(2, { { "savemode", "1" } });
+        for (const auto& [key, def] : want)
+            QCOMPARE(key + QLatin1Char('=') + back.value(key),
+                     key + QLatin1Char('=') + (key == QLatin1String("savemode") ? QStringLiteral("1") : def));
+        QCOMPARE(back.size(), 222);
     }
 
     // The reader takes the slot's own element of savemode and nothing of the other slots.

@@ -231,6 +231,11 @@ private slots:
         }
         QVERIFY(a.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(a.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(a.size(), QSize(300, 270));
+        QVERIFY(test::hasBackground(a));
+        // Both lines centred under the logo.
+        for (Label* l : { a.Label1, a.Label2 })
+            QVERIFY2(std::abs(2 * l->x() + l->width() - 300) <= 1, qPrintable(l->text()));
     }
 
     // With the help file beside the program the help window opens beside the game, and the field goes on.

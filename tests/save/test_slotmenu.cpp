@@ -5,6 +5,7 @@
 #include "app/startform.h"
 #include "commands/aboutform.h"
 #include "commands/menuform.h"
+#include "movement/movement.h"
 #include "platform/cues.h"
 #include "platform/program.h"
 #include "platform/settings.h"
@@ -119,8 +120,10 @@ private slots:
         GameState& g = state();
         const QList<bool> runningBefore = runningTimers(*f);
         QMap<QString, QString> expected = recordOf(*f);
+        // A load gives every god its movement value back: 500, 450, 500, 450, 500, 400.
+        const int speed[7] = { 0, 500, 450, 500, 450, 500, 400 };
         for (int k = 1; k <= 6; ++k)
-            expected[QStringLiteral("gspeed%1").arg(k)] = QString::number(gbasewait[std::size_t(k)]);
+            expected[QStringLiteral("gspeed%1").arg(k)] = QString::number(speed[k]);
         expected["savemode"] = "1";
         expected["dx0"] = "800";
         expected["dy0"] = "192";
@@ -189,7 +192,7 @@ private slots:
         for (int k = 1; k <= 16; ++k)
             QCOMPARE(g.timerflag[k], i16(0));
         for (int k = 1; k <= 6; ++k)
-            QCOMPARE(g.gspeed[k], gbasewait[std::size_t(k)]);
+            QCOMPARE(int(g.gspeed[k]), speed[k]);
         QCOMPARE(g.ibentwait, i16(0));
         QCOMPARE(g.ibentcount, i16(0));
         QVERIFY(f->ibentmap->isHidden());
@@ -205,6 +208,77 @@ private slots:
         f->sideItem(4)->click();
         QCOMPARE(runningTimers(*f), expectRunning);
         aboutform().unload();
+    }
+
+    // A god saved walking between two corners next to the map's edge walks on after a load into a program
+    // that has worked out no neighbour flags yet: they come from the corner it last left, not the one ahead.
+    void walkerBetweenCornersWalksOnAfterTheLoad_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("goal");
+        QTest::addColumn<QPoint>("next");
+        // Three quarters of the way: the corner ahead is nearer than the one behind.
+        QTest::newRow("down into the bottom row") << QPoint(96, 920) << QPoint(96, 928) << QPoint(96, 928);
+        QTest::newRow("right into the last column") << QPoint(920, 96) << QPoint(928, 96) << QPoint(928, 96);
+        QTest::newRow("a quarter of the way down") << QPoint(96, 904) << QPoint(96, 928) << QPoint(96, 912);
+    }
+    void walkerBetweenCornersWalksOnAfterTheLoad()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, goal);
+        QFETCH(QPoint, next);
+        MainForm* f = test::freshMainForm();
+        GameState& g = state();
+        writeGodstats(g);
+        g.stageno = 1;
+        f->setmap(1);
+        g.mapscroll = 1;
+        f->god2[1]->setPos(at.x(), at.y());
+        f->god2[1]->show();
+        g.endx[1] = i16(goal.x());
+        g.endy[1] = i16(goal.y());
+        f->mtimer[1]->start();
+        test::whenModal([] {
+            menuform().get().databutton[0]->click();
+            menuform().get().databutton[4]->click();
+        });
+        f->sideItem(1)->click();
+        g.upok = g.downok = g.leftok = g.rightok = 0;
+        test::whenModal([] { menuform().get().databutton[0]->click(); });
+        f->sideItem(2)->click();
+        QVERIFY(f->mtimer[1]->enabled());
+        f->movement->godtick(1);
+        QCOMPARE(QPoint(int(f->god2[1]->left()), int(f->god2[1]->top())), next);
+    }
+
+    // Each of DATA 1 to DATA 4 keeps its own game in its own section, and loads that game back.
+    void eachSlotLoadsItsOwnGame()
+    {
+        MainForm* f = runningStage2();
+        GameState& g = state();
+        QStringList captions;
+        for (int slot = 0; slot <= 3; ++slot) {
+            g.ggold = i16(1000 + slot);
+            test::whenModal([slot, &captions] {
+                captions.clear();
+                for (const AniButton* b : menuform().get().databutton)
+                    captions << b->caption();
+                menuform().get().databutton[slot]->click();
+                menuform().get().databutton[4]->click();
+            });
+            f->sideItem(1)->click();
+        }
+        QCOMPARE(captions, (QStringList { "DATA 1", "DATA 2", "DATA 3", "DATA 4", "CANCEL" }));
+        QSettings ini(settingsFile(kSaveApp), QSettings::IniFormat);
+        for (int slot = 0; slot <= 3; ++slot)
+            QCOMPARE(ini.value(QStringLiteral("user%1/ggold").arg(slot)).toString(), QString::number(1000 + slot));
+        for (int slot = 3; slot >= 0; --slot) {
+            g.ggold = 0;
+            test::whenModal([slot] { menuform().get().databutton[slot]->click(); });
+            f->sideItem(2)->click();
+            QCOMPARE(int(g.ggold), 1000 + slot);
+            QCOMPARE(int(g.stageno), 2);
+        }
     }
 
     // The slot as it lies in the INI file: exactly the record's 222 keys, as plain texts.

@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "app/startform.h"
 #include "commands/menuform.h"
+#include "platform/controls.h"
 #include "platform/cues.h"
 #include "platform/pacer.h"
 #include "platform/pictures.h"
@@ -116,6 +117,13 @@ MainForm* freshMainForm()
 void whenModal(std::function<void()> answer, int delayMs)
 {
     QTimer::singleShot(delayMs, qApp, std::move(answer));
+}
+
+bool hasBackground(const QWidget& window)
+{
+    const QRect whole(QPoint(0, 0), window.size());
+    const auto sprites = window.findChildren<Sprite*>(Qt::FindDirectChildrenOnly);
+    return !sprites.isEmpty() && sprites.first()->geometry() == whole && sprites.first()->picture().size() == whole.size();
 }
 
 } // namespace tvr::test

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace tvr { class MainForm; }
 
 namespace tvr::test {
@@ -61,6 +63,9 @@ private:
 
 // Builds a fresh main window (the previous one is deleted) with the game state back at its start values.
 MainForm* freshMainForm();
+
+// Whether the window has its background: a picture of the window's own size under everything at (0, 0).
+bool hasBackground(const QWidget& window);
 
 // Runs `answer` from inside the next modal loop (after `delayMs` of real event-loop time).
 void whenModal(std::function<void()> answer, int delayMs = 0);

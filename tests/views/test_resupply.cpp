@@ -102,6 +102,33 @@ private slots:
         QCOMPARE(f->status->maxheibox->text(), QString::number(gmheiAfter));
     }
 
+    // The window as designed: its question, the count right-aligned and the five buttons left to right.
+    void layout()
+    {
+        HeiForm& h = heiform().get();
+        QCOMPARE(h.size(), QSize(380, 37));
+        QVERIFY(test::hasBackground(h));
+        // The question may stand taller than its 11 pixels, so that its text is not cut; the count sits
+        // inside its single border.
+        QCOMPARE(h.Label1->text(), QStringLiteral("何グループ補給しますか？"));
+        // Designed at (10, 10) and 143 wide; the question is 144 pixels in the installed font, so it stands
+        // 3 pixels further left, one wider, and keeps a pixel of ground before the count.
+        QCOMPARE(h.Label1->geometry().topLeft(), QPoint(7, 10));
+        QCOMPARE(h.Label1->width(), 144);
+        QVERIFY(h.Label1->height() >= 11);
+        QCOMPARE(h.heibox->text(), QStringLiteral("1"));
+        QCOMPARE(h.heibox->geometry(), QRect(1, 1, 23, 13));
+        QCOMPARE(test::misplaced({ { h.heibox->parentWidget(), { 152, 10, 25, 15 }, "" },
+                                   { h.Command4, { 184, 10, 41, 16 }, "OK" },
+                                   { h.Command2, { 224, 10, 25, 16 }, "↓" },
+                                   { h.Command1, { 248, 10, 25, 16 }, "↑" },
+                                   { h.Command3, { 272, 10, 41, 16 }, "MAX" },
+                                   { h.Command5, { 312, 10, 57, 16 }, "CANCEL" } }),
+                 QString());
+        QVERIFY(h.heibox->alignment().testFlag(Qt::AlignRight));
+        QCOMPARE(h.Label1->color(), QColor(Qt::cyan));
+    }
+
     // The window is only hidden: the next opening finds the same window, and sethei sets it up anew.
     void reopeningStartsAgainFromOne()
     {

@@ -133,6 +133,78 @@ private slots:
         QCOMPARE(f->status->moneybox->text(), QString::number(goldAfter));
     }
 
+    // Both windows as designed: the shop's three buttons, the purchase window's strip left to right, its
+    // count and cost right-aligned.
+    void layouts()
+    {
+        ShopForm& shop = shopform().get();
+        QCOMPARE(shop.size(), QSize(105, 145));
+        QVERIFY(test::hasBackground(shop));
+        QCOMPARE(test::misplaced({ { shop.Command1, { 10, 10, 85, 25 }, "回復薬" },
+                                   { shop.Command2, { 10, 35, 85, 25 }, "兵士" },
+                                   { shop.Command3, { 10, 110, 85, 25 }, "店を出る" } }),
+                 QString());
+        BuyForm& buy = buyform().get();
+        QCOMPARE(buy.size(), QSize(380, 37));
+        QVERIFY(test::hasBackground(buy));
+        // The caption may stand taller than its 11 pixels, so that its text is not cut; the count sits
+        // inside its single border.
+        QCOMPARE(buy.Label1->geometry().topLeft(), QPoint(10, 10));
+        QCOMPARE(buy.Label1->width(), 103);
+        QVERIFY(buy.Label1->height() >= 11);
+        QCOMPARE(buy.buybox->text(), QStringLiteral("1"));
+        QCOMPARE(buy.buybox->geometry(), QRect(1, 1, 23, 13));
+        QCOMPARE(test::misplaced({ { buy.buybox->parentWidget(), { 120, 10, 25, 15 }, "" },
+                                   { buy.Label2, { 152, 10, 9, 17 }, "/" },
+                                   { buy.goldbox, { 160, 10, 57, 17 }, buy.goldbox->text() },
+                                   { buy.Command4, { 224, 10, 41, 16 }, "OK" },
+                                   { buy.Command2, { 264, 10, 25, 16 }, "↓" },
+                                   { buy.Command1, { 288, 10, 25, 16 }, "↑" },
+                                   { buy.Command5, { 312, 10, 57, 16 }, "CANCEL" } }),
+                 QString());
+        for (const Label* l : { buy.Label1, buy.buybox, buy.goldbox })
+            QVERIFY(l->alignment().testFlag(Qt::AlignRight));
+        QCOMPARE(buy.Label1->color(), QColor(Qt::cyan));
+        QCOMPARE(buy.Label2->color(), QColor(Qt::cyan));
+        QCOMPARE(buy.goldbox->color(), QColor(Qt::white));
+        buyform().unload();
+    }
+
+    // Each kind of goods in the shop opens the purchase window for it.
+    void eachKindOpensItsPurchase_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("回復薬") << 1 << "個数/費用" << "1000";
+        QTest::newRow("兵士") << 2 << "グループ数/費用" << "100";
+    }
+    void eachKindOpensItsPurchase()
+    {
+        QFETCH(int, kind);
+        GameState& g = state();
+        g.nowchara = 1;
+        g.ggold = 5000;
+        g.gitem[1] = 0;
+        ShopForm& shop = shopform().get();
+        shop.showModeless();
+        QString label, cost;
+        int mode = 0;
+        test::whenModal([&] {
+            BuyForm& b = buyform().get();
+            label = b.Label1->text();
+            cost = b.goldbox->text();
+            mode = g.shopmode;
+            test::whenModal([] { shopform().get().hideForm(); });
+            b.Command5->click();
+        });
+        (kind == 1 ? shop.Command1 : shop.Command2)->click();
+        QCOMPARE(mode, kind);
+        QTEST(label, "label");
+        QTEST(cost, "cost");
+        QCOMPARE(int(g.ggold), 5000);
+    }
+
     // Places in twips for the main window at (132, 95) pixels: the resupply window centred across and 1000
     // below the centre, the shop over the panel's right part, the purchase window at its own screen place.
     void placements()

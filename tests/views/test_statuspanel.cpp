@@ -111,18 +111,76 @@ private slots:
         QCOMPARE(p.maxheibox->geometry(), QRect(192, 16, 33, 17));
     }
 
+    // The panel's layout as designed: each line's cyan caption and white values, every label 17 high.
+    void layout()
+    {
+        writeGodstats(state());
+        StatusPanel& p = *f->status;
+        p.putstates(1);
+        QCOMPARE(f->charabox->geometry(), QRect(16, 16, 32, 32));
+        // Designed 161 wide; "イグナストス" is 162 pixels in the installed font.
+        QCOMPARE(f->namebox->geometry(), QRect(48, 16, 162, 33));
+        QCOMPARE(f->jobbox->geometry(), QRect(216, 24, 105, 17));
+        QCOMPARE(f->Frame1->geometry(), QRect(16, 56, 305, 121));
+        QCOMPARE(f->Frame2->geometry(), QRect(16, 184, 305, 73));
+        QCOMPARE(f->Frame3->geometry(), QRect(16, 264, 145, 57));
+        QCOMPARE(f->Frame4->geometry(), QRect(168, 264, 153, 57));
+        struct Row {
+            Frame* frame;
+            int top;
+            const char* caption;
+            int captionLeft, captionWidth;
+            Label* value;
+            int valueLeft, valueWidth;
+            Label* second = nullptr; // after a "/" at (184, 9), at left 192 and as wide as the first
+        };
+        const Row rows[] = {
+            { f->Frame1, 16, "HP/MAXHP", 72, 65, p.hpbox, 152, 25, p.maxhpbox },
+            { f->Frame1, 32, "攻撃力", 72, 65, p.strbox, 152, 25 },
+            { f->Frame1, 48, "防御力", 72, 65, p.defbox, 152, 25 },
+            { f->Frame1, 64, "神力", 72, 65, p.intbox, 152, 25 },
+            { f->Frame1, 80, "移動力", 80, 57, p.speedbox, 152, 25 },
+            { f->Frame1, 96, "統率力", 72, 65, p.carrybox, 152, 25 },
+            { f->Frame2, 16, "戦闘参加兵士/待機兵士", 8, 129, p.heibox, 144, 33, p.maxheibox },
+            { f->Frame2, 32, "攻撃力", 72, 65, p.hstrbox, 152, 25 },
+            { f->Frame2, 48, "防御力", 72, 65, p.hdefbox, 152, 25 },
+            { f->Frame4, 24, nullptr, 0, 0, p.moneybox, 40, 81 },
+        };
+        auto captionAt = [](Frame* frame, int top, const QString& text) -> QRect {
+            for (const Label* l : frame->findChildren<Label*>())
+                if (l->text() == text && l->y() == top)
+                    return l->geometry();
+            return QRect();
+        };
+        for (const Row& r : rows) {
+            const QString what = QString::fromUtf8(r.caption ? r.caption : "所持金");
+            if (r.caption)
+                QVERIFY2(captionAt(r.frame, r.top, what) == QRect(r.captionLeft, r.top, r.captionWidth, 17),
+                         qPrintable(what));
+            QVERIFY2(r.value->geometry() == QRect(r.valueLeft, r.top, r.valueWidth, 17), qPrintable(what));
+            QCOMPARE(r.value->parentWidget(), r.frame);
+            if (r.second) {
+                QCOMPARE(captionAt(r.frame, r.top, QStringLiteral("/")), QRect(184, r.top, 9, 17));
+                QCOMPARE(r.second->geometry(), QRect(192, r.top, r.valueWidth, 17));
+            }
+        }
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(p.itempic[std::size_t(i)]->geometry(), QRect(8 + 32 * i, 16, 32, 32));
+    }
+
     void eachGodsNameTitleAndPicture()
     {
+        const QStringList names = { "エロール", "ディッシュ", "ガイア", "イグナストス", "ナルティトー", "ガルシオン" };
         const QStringList titles = { "破壊神 兼 光神", "炎の破壊神", "大地神", "雷神", "水神", "風神" };
         for (int k = 1; k <= 6; ++k) {
             f->status->putstates(k);
-            QCOMPARE(f->namebox->text(), godName[std::size_t(k)]);
+            QCOMPARE(f->namebox->text(), names[k - 1]);
             QCOMPARE(f->jobbox->text(), titles[k - 1]);
             QCOMPARE(f->charabox->picture().toImage(), f->god2[std::size_t(k)]->picture().toImage());
         }
         // Any other number leaves the panel as it was.
         f->status->putstates(0);
-        QCOMPARE(f->namebox->text(), godName[6]);
+        QCOMPARE(f->namebox->text(), names[5]);
     }
 
     // The panel lies behind the map: putstates hides the map without moving its view, backmap shows it

@@ -1,0 +1,28 @@
+// The three stages as the game's design lays them out, written down once for the tests so that no test takes
+// a place or a boss value from the stage set-up it checks. Places are map pixels (left, top) of cell corners.
+#pragma once
+
+#include <QPoint>
+
+namespace tvr::test {
+
+struct StageRow {
+    QPoint gcastle;
+    QPoint town[6]; // 1..5
+    QPoint dcastle;
+    QPoint view;    // the map picture's left and top when the stage opens
+    int daccount, bossHp, bossStr, bossDef, bossInt;
+    int inPlay;     // demon units 0 .. inPlay - 1 set out; the others are parked
+};
+
+inline const StageRow kStages[4] = {
+    {},
+    { { 192, 32 }, { {}, { 224, 192 }, { 800, 192 }, { 192, 544 }, { 416, 832 }, { 768, 512 } }, { 800, 800 },
+      { 10, 10 }, 20, 100, 90, 80, 30, 6 },
+    { { 64, 768 }, { {}, { 288, 768 }, { 864, 800 }, { 704, 544 }, { 96, 128 }, { 800, 224 } }, { 832, 32 },
+      { 10, -630 }, 25, 200, 100, 90, 30, 8 },
+    { { 832, 64 }, { {}, { 192, 896 }, { 864, 832 }, { 192, 608 }, { 512, 640 }, { 96, 320 } }, { 64, 864 },
+      { -630, 10 }, 30, 500, 100, 90, 100, 10 },
+};
+
+} // namespace tvr::test
