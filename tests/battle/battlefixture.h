@@ -6,6 +6,7 @@
 #include "battle/battleform.h"
 #include "platform/cues.h"
 #include "platform/pacer.h"
+#include "platform/pictures.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"
@@ -238,6 +239,20 @@ private:
         return p.isNull() ? QStringLiteral("none") : QStringLiteral("other");
     }
 
+    // The background by the name of the picture the window's surface really shows: the name it was given, and
+    // "(not shown)" after it when the surface holds something else.
+    static QString backgroundShown(const BattleForm& b)
+    {
+        static std::map<QString, QImage> files;
+        const QString name = b.backgroundName();
+        auto it = files.find(name);
+        if (it == files.end()) {
+            const auto img = loadPicture(name);
+            it = files.emplace(name, img ? img->convertToFormat(QImage::Format_RGB32) : QImage()).first;
+        }
+        return it->second == b.background ? name : name + QStringLiteral(" (not shown)");
+    }
+
     static std::map<QString, QString> look(bool atMenu)
     {
         std::map<QString, QString> m;
@@ -258,7 +273,7 @@ private:
         m[QStringLiteral("cut")] = v->shown()
             ? QStringLiteral("%1 @%2 %3x%4").arg(b->cutinName(), place(v->x(), v->y())).arg(v->width()).arg(v->height())
             : QStringLiteral("-");
-        m[QStringLiteral("back")] = b->backgroundName();
+        m[QStringLiteral("back")] = backgroundShown(*b);
         m[QStringLiteral("b1")] = balloon(b->talkbox, b->talkword, b->huki, true);
         m[QStringLiteral("b2")] = balloon(b->talkbox2, b->talkword2, b->huki2, false);
         const Label* w = b->talkword1;
