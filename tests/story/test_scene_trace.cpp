@@ -520,6 +520,13 @@ QString messageId(const QString& text)
     return u'"' + text + u'"';
 }
 
+// A label too small for its lines shows only part of them.
+QString cutOff(const Label* word)
+{
+    const QSize t = word->textSize();
+    return word->width() < t.width() || word->height() < t.height() ? QStringLiteral(" (cut)") : QString();
+}
+
 bool tailAt(const Sprite* tail, const QPoint& p) { return tail->shown() && QPointF(tail->left(), tail->top()) == QPointF(p); }
 
 // A balloon as its label, box and tails show it; the tails it accounts for are ticked off.
@@ -529,7 +536,7 @@ QString seenBalloon(const MainForm& f, int which, const QString& id, bool& downU
     const RoundBox* box = which == 1 ? f.talkbox : f.talkbox2;
     const Sprite* down = which == 1 ? f.huki : f.huki2;
     const QRect b = box->geometry();
-    QString out = QStringLiteral("b%1 %2 %3").arg(which).arg(id, at(word->x(), word->y()));
+    QString out = QStringLiteral("b%1 %2 %3").arg(which).arg(id, at(word->x(), word->y())) + cutOff(word);
     QStringList tails;
     if (tailAt(down, QPoint(b.left() + 8, b.top() + b.height() - 1))) {
         tails << QStringLiteral("t1");
@@ -559,7 +566,8 @@ QString seenTexts(const MainForm& f, const Looks& l, int scene, int step)
             out << seenBalloon(f, 1, textId(scene, step, f.talkword->text(), TextSlot::Balloon1), hukiUsed, huki3Used);
         else
             out << QStringLiteral("n %1 %2").arg(textId(scene, step, f.talkword->text(), TextSlot::Narration),
-                                                 at(f.talkword->x(), f.talkword->y()));
+                                                 at(f.talkword->x(), f.talkword->y()))
+                    + cutOff(f.talkword);
     } else if (f.talkbox->shown()) {
         out << QStringLiteral("empty box 1");
     }
