@@ -13,6 +13,7 @@
 #include "state/gamestate.h"
 #include "tests/movement/fieldfixture.h"
 #include "tests/support/stagetable.h"
+#include "tests/support/menulayout.h"
 #include "tests/support/testsupport.h"
 
 #include <QtTest>
@@ -20,17 +21,6 @@
 using namespace tvr;
 
 namespace {
-
-// The command window as a line: each shown command with its top, "off" when disabled.
-QString layoutOf(const MenuForm& m)
-{
-    QStringList parts;
-    for (const AniButton* b : { m.Command1, m.Command3, m.Command4, m.Command5, m.Command6, m.Command7 }) {
-        if (!b->isHidden())
-            parts << QStringLiteral("%1@%2%3").arg(b->caption()).arg(b->y()).arg(b->isEnabled() ? "" : "off");
-    }
-    return parts.join(QLatin1Char(' '));
-}
 
 bool slotButtonsDead(const MenuForm& m)
 {
@@ -369,7 +359,7 @@ private slots:
         bool paused = false;
         test::whenModal([&] {
             MenuForm& m = menuform().get();
-            seen = layoutOf(m);
+            seen = test::layoutOf(m);
             QCOMPARE(m.size(), QSize(104, 145));
             QVERIFY(test::hasBackground(m));
             dead = slotButtonsDead(m);
@@ -481,7 +471,7 @@ private slots:
             QCOMPARE(f->talkword3->text(), QStringLiteral("操作するキャラを選んで下さい"));
             QCOMPARE(g.selectmode, i16(1));
             test::whenModal([&] {
-                menuLayout = layoutOf(menuform().get());
+                menuLayout = test::layoutOf(menuform().get());
                 nowInMenu = g.nowchara;
                 // Still paused by the god click, and marked once: the pick paused nothing new.
                 pausedOnce = !f->dtimer[2]->enabled() && g.timerflag[9] == 1;

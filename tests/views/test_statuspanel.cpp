@@ -6,6 +6,7 @@
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "state/gamestate.h"
+#include "tests/support/menulayout.h"
 #include "tests/support/testsupport.h"
 #include "tests/views/viewsfixture.h"
 
@@ -248,6 +249,8 @@ private slots:
         GameState& g = state();
         g.nowchara = 3;
         g.ghp[3] = 140;
+        g.gmhei[3] = 500;
+        f->god2[3]->setPos(416, 416); // on no town
         f->map->show();
         g.timerflag[1] = 1; // god 1's timer paused by the click that opened the menu
         MenuForm& menu = menuform().get();
@@ -264,16 +267,17 @@ private slots:
         }
         QCOMPARE(playedCues(), QStringList { "click" });
 
-        bool reopened = false;
+        // Back on the field, away from the towns: the god's field menu again.
+        QString reopened;
         test::whenModal([&] {
-            reopened = menuform().loaded() && !menuform().peek()->Command4->isHidden();
+            reopened = menuform().loaded() ? test::layoutOf(*menuform().peek()) : QStringLiteral("no menu");
             menuform().unload();
         });
         if (byFrame)
             QTest::mouseClick(f->Frame3, Qt::LeftButton);
         else
             f->keyDown(13);
-        QVERIFY(reopened);
+        QCOMPARE(reopened, QStringLiteral("移動@10 状態@35 兵士補給@60 ﾒﾆｭｰの終了@110"));
         QCOMPARE(g.backwait, i16(0));
         QCOMPARE(g.timerflag[1], i16(1)); // still paused: only the menu's own commands resume the field
         QVERIFY(!f->mtimer[1]->enabled());
