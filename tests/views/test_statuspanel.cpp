@@ -236,20 +236,23 @@ private slots:
     }
 
     // 状態 from the command menu: the menu closes and the panel stays up with the side menu locked until
-    // Enter or a click on a frame, which reopens the same god's menu without pausing again.
+    // Enter or a click on the panel (a frame, or a potion icon on it, as the pointer finds them), which reopens
+    // the same god's menu without pausing again.
     void statusCommandAndTheWayBack_data()
     {
-        QTest::addColumn<bool>("byFrame");
-        QTest::newRow("Enter") << false;
-        QTest::newRow("click on a frame") << true;
+        QTest::addColumn<QString>("by");
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("click on a frame") << "frame";
+        QTest::newRow("click on a potion icon") << "potion";
     }
     void statusCommandAndTheWayBack()
     {
-        QFETCH(bool, byFrame);
+        QFETCH(QString, by);
         GameState& g = state();
         g.nowchara = 3;
         g.ghp[3] = 140;
         g.gmhei[3] = 500;
+        g.gitem[3] = 2;
         f->god2[3]->setPos(416, 416); // on no town
         f->map->show();
         g.timerflag[1] = 1; // god 1's timer paused by the click that opened the menu
@@ -273,10 +276,16 @@ private slots:
             reopened = menuform().loaded() ? test::layoutOf(*menuform().peek()) : QStringLiteral("no menu");
             menuform().unload();
         });
-        if (byFrame)
+        if (by == QLatin1String("frame")) {
             QTest::mouseClick(f->Frame3, Qt::LeftButton);
-        else
+        } else if (by == QLatin1String("potion")) {
+            const Sprite* icon = f->status->itempic[1];
+            QVERIFY(icon->isVisibleTo(f));
+            f->showModeless();
+            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, icon->mapTo(f, QPoint(16, 16)));
+        } else {
             f->keyDown(13);
+        }
         QCOMPARE(reopened, QStringLiteral("移動@10 状態@35 兵士補給@60 ﾒﾆｭｰの終了@110"));
         QCOMPARE(g.backwait, i16(0));
         QCOMPARE(g.timerflag[1], i16(1)); // still paused: only the menu's own commands resume the field
