@@ -1,9 +1,11 @@
 #include "app/mainform.h"
 
 #include "app/startform.h"
+#include "battle/battleform.h"
+#include "commands/menuform.h"
 #include "field/orders.h"
 #include "field/sidemenu.h"
-#include "field/statuspanel.h"
+#include "field/stage.h"
 #include "movement/movement.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
@@ -41,12 +43,13 @@ MainForm* mainformIfLoaded()
 void setMainform(MainForm* f)
 {
     g_mainform = f;
+    setFieldview(f);
 }
 
 MainForm::MainForm(Pictures when)
     : Form(536, 410)
 {
-    g_mainform = this;
+    setMainform(this);
     // The one window with a task bar entry, where its caption is seen.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tavrune"));
@@ -59,10 +62,17 @@ MainForm::MainForm(Pictures when)
         dtimer[std::size_t(i)] = new GameTimer(600, this);
 
     movement = std::make_unique<Movement>(*this);
-    orders = std::make_unique<Orders>(*this);
-    scenes = std::make_unique<SceneEngine>(*this);
+    orders = std::make_unique<Orders>(*this, *movement);
+    scenes = std::make_unique<SceneEngine>(*this, *this);
     sidemenu = std::make_unique<SideMenu>(*this);
-    status = std::make_unique<StatusPanel>(*this);
+    status = std::make_unique<StatusPanel>(*this, *this);
+    stage = std::make_unique<Stage>(*this, *this);
+
+    // A contact opens the battle window; the slot menu's cancel after a load from the title shows the title
+    // again.
+    movement->hooks.battle = [](int god, int mons, int chip) { battleform().get().setchara(god, mons, chip); };
+    movement->hooks.bossBattle = [](int god, int chip) { battleform().get().setchara2(god, chip); };
+    setTitleScreen([] { startform().get().showModal(); });
 
     for (int k = 1; k <= 6; ++k)
         connect(mtimer[std::size_t(k)], &GameTimer::tick, this, [this, k] { movement->godtick(k); });
@@ -113,13 +123,14 @@ void MainForm::loadPicturesOnceShown(QWidget& title)
 MainForm::~MainForm()
 {
     // The parts refer to the controls; let them go first.
+    stage.reset();
     status.reset();
     sidemenu.reset();
     scenes.reset();
     orders.reset();
     movement.reset();
     if (g_mainform == this)
-        g_mainform = nullptr;
+        setMainform(nullptr);
 }
 
 void MainForm::buildControls()
@@ -268,47 +279,6 @@ void MainForm::buildControls()
     workpic.fill(Qt::black);
 }
 
-Sprite* MainForm::sideItem(int item) const
-{
-    if (item < 1 || item > 5)
-        return nullptr;
-    return m_sideItems[std::size_t(item)];
-}
-
-void MainForm::setSideFace(int item, int face)
-{
-    if (item < 1 || item > 5 || face < 1 || face > 3)
-        return;
-    m_sideItems[std::size_t(item)]->setPicture(m_sideFaces[std::size_t(item)][std::size_t(face)]);
-}
-
-const QPixmap& MainForm::sideFace(int item, int face) const
-{
-    static const QPixmap none;
-    if (item < 1 || item > 5 || face < 1 || face > 3)
-        return none;
-    return m_sideFaces[std::size_t(item)][std::size_t(face)];
-}
-
-Sprite* MainForm::boss() const
-{
-    switch (state().stageno) {
-    case 1: return bal;
-    case 2: return bel;
-    case 3: return sat;
-    default: return nullptr;
-    }
-}
-
-GameTimer* MainForm::markTimer(int k) const
-{
-    if (k >= 1 && k <= 6)
-        return mtimer[std::size_t(k)];
-    if (k >= 7 && k <= 16)
-        return dtimer[std::size_t(k - 7)];
-    return nullptr;
-}
-
 void MainForm::setpos()
 {
     moveTw(screenWidthTw() / 2 - widthTw() / 2, screenHeightTw() / 2 - heightTw() / 2);
@@ -371,14 +341,6 @@ void MainForm::keyDown(int keyCode)
         status->backmap();
 }
 
-int MainForm::talkset4(const QString& words, int tleft, int ttop)
-{
-    talkword3->setText(words);
-    talkword3->move(tleft, ttop);
-    talkword3->show();
-    return 0;
-}
-
 void MainForm::allclear()
 {
     talkbox->hide();
@@ -392,24 +354,6 @@ void MainForm::allclear()
     bigchara->hide();
 }
 
-int MainForm::visualset1(const QString& charaname)
-{
-    const auto pic = loadPicture(QStringLiteral("\\visual\\%1dis.bmp").arg(charaname));
-    if (!pic)
-        return 0;
-    srcpic = pic->convertToFormat(QImage::Format_RGB32);
-    // Take the panel's own picture from under the portrait box, then put the figure over it.
-    bigchara->move(192, bigchara->y());
-    workpic = sidebox->grab(QRect(10, 10, 180, 390)).toImage().convertToFormat(QImage::Format_RGB32);
-    bigchara->move(10, bigchara->y());
-    blit(workpic, 0, 0, 180, 390, srcpic, 180, 0, RasterOp::SrcErase);
-    blit(workpic, 0, 0, 180, 390, srcpic, 0, 0, RasterOp::SrcInvert);
-    bigchara->blitFrom(0, 0, 180, 390, workpic, 0, 0, RasterOp::SrcCopy);
-    bigchara->refresh();
-    bigchara->show();
-    return 0;
-}
-
 // ---- Scenes: the scene engine does the work
 
 void MainForm::start() { scenes->start(); }
@@ -418,9 +362,16 @@ void MainForm::ibent3() { scenes->ibent3(); }
 void MainForm::ibent4() { scenes->ibent4(); }
 void MainForm::gameover(int kind)
 {
-    ++gameoverCount;
+    ++m_gameoverCount;
     scenes->gameover(kind);
 }
+void MainForm::endForLoad() { scenes->endForLoad(); }
+
+// ---- Stages: the stage builder does the work
+
+void MainForm::setmap(int mapno) { stage->setmap(mapno); }
+void MainForm::setmap2(int mapno) { stage->setmap2(mapno); }
+int MainForm::chipcopy(int countno, int chipkind) { return stage->chipcopy(countno, chipkind); }
 void MainForm::talkset1(const QString& words, int tleft, int ttop) { scenes->talkset1(words, tleft, ttop); }
 void MainForm::talkset2(const QString& words, int tleft, int ttop, int hukip)
 {
@@ -429,20 +380,6 @@ void MainForm::talkset2(const QString& words, int tleft, int ttop, int hukip)
 void MainForm::talkset3(const QString& words, int tleft, int ttop, int hukip)
 {
     scenes->talkset3(words, tleft, ttop, hukip);
-}
-
-bool ontown(int k)
-{
-    if (k < 1 || k > 6)
-        return false;
-    MainForm& f = mainform();
-    const Sprite* god = f.god2[std::size_t(k)];
-    for (int n = 1; n <= 5; ++n) {
-        const Sprite* t = f.town[std::size_t(n)];
-        if (god->left() == t->left() && god->top() == t->top())
-            return true;
-    }
-    return false;
 }
 
 } // namespace tvr

@@ -1,6 +1,6 @@
 #include "battle/battleform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pacer.h"
 #include "platform/pictures.h"
@@ -139,8 +139,17 @@ bool battleWindowOpen()
     return battleform().loaded();
 }
 
+namespace {
+// The battle window belongs to the main window, over which it stands.
+QWidget* fieldWindow()
+{
+    FieldView* f = fieldviewIfLoaded();
+    return f ? &f->form() : nullptr;
+}
+} // namespace
+
 BattleForm::BattleForm()
-    : Form(540, 408, mainformIfLoaded())
+    : Form(540, 408, fieldWindow())
 {
     setObjectName(QStringLiteral("battleform"));
     setKeyPreview(true);
@@ -250,7 +259,7 @@ void BattleForm::battleback(int kind)
 
 void BattleForm::setpos()
 {
-    MainForm& f = mainform();
+    const Form& f = fieldview().form();
     moveTw(f.leftTw() + f.widthTw() / 2 - widthTw() / 2, f.topTw() + f.heightTw() / 2 - heightTw() / 2);
 }
 
@@ -765,7 +774,7 @@ void BattleForm::retreat()
     }
     battleform().unload();
 
-    MainForm& f = mainform();
+    FieldView& f = fieldview();
     if (k >= 1 && k <= 6) {
         Sprite* god = f.god2[std::size_t(k)];
         const QPoint push = combat::retreatPush(g.stageno);
@@ -790,7 +799,7 @@ void BattleForm::retreat()
 void BattleForm::monstown()
 {
     GameState& g = state();
-    MainForm& f = mainform();
+    FieldView& f = fieldview();
     int n = 0;
     for (int i = 0; i <= 9; ++i)
         for (int t = 1; t <= 5; ++t)
@@ -819,7 +828,7 @@ void BattleForm::godwin2()
     talkset1(g.battlename + QStringLiteral("の勝利\n\r\n\r乗っ取られていた城を取り戻した"), 16, 16);
     g.dheilost = 0;
     decide(Decision::BossVictory);
-    MainForm& f = mainform();
+    FieldView& f = fieldview();
     for (int k = 1; k <= 6; ++k) {
         g.timerflag[k] = 0;
         f.mtimer[std::size_t(k)]->stop();
@@ -834,7 +843,7 @@ void BattleForm::godlost()
     talkset1(g.battlename + QStringLiteral("は敗北しました"), 16, 16);
     const int k = g.battlechara;
     if (k >= 1 && k <= 6) {
-        mainform().mtimer[std::size_t(k)]->stop();
+        fieldview().mtimer[std::size_t(k)]->stop();
         g.timerflag[k] = 0;
     }
     decide(Decision::Defeat);
@@ -843,7 +852,7 @@ void BattleForm::godlost()
 void BattleForm::decide(Decision d)
 {
     m_bresult = d == Decision::Victory ? 1 : d == Decision::Defeat ? 2 : 3;
-    m_gameoversAtResult = mainform().gameoverCount;
+    m_gameoversAtResult = fieldview().gameoverCount();
 }
 
 void BattleForm::closeWindows()
@@ -857,12 +866,12 @@ void BattleForm::restoreFaces()
     const GameState& g = state();
     for (int k = 1; k <= 5; ++k)
         if (g.menulock[k] == 0)
-            mainform().setSideFace(k, 1);
+            fieldview().setSideFace(k, 1);
 }
 
 void BattleForm::formKeyDown(int keyCode)
 {
-    if (keyCode == 13 && m_bresult != 0 && mainform().gameoverCount != m_gameoversAtResult) {
+    if (keyCode == 13 && m_bresult != 0 && fieldview().gameoverCount() != m_gameoversAtResult) {
         // The castle fell while the result waited: the game-over screen stands, and nothing of the result
         // may move units or restart the field under it.
         m_bresult = 0;
@@ -883,7 +892,7 @@ void BattleForm::formKeyDown(int keyCode)
 void BattleForm::enterAfterVictory()
 {
     GameState& g = state();
-    MainForm& f = mainform();
+    FieldView& f = fieldview();
     const int m = g.battlemons;
     m_bresult = 0;
     g.daccount = sat16((long long)g.daccount - 1);
@@ -920,7 +929,7 @@ void BattleForm::enterAfterVictory()
 void BattleForm::enterAfterDefeat()
 {
     GameState& g = state();
-    MainForm& f = mainform();
+    FieldView& f = fieldview();
     const int k = g.battlechara;
     m_bresult = 0;
     // The count of gods in the field never goes below 0: a slot saved with none counted (a game-over screen
@@ -942,7 +951,7 @@ void BattleForm::enterAfterDefeat()
 void BattleForm::enterAfterBossVictory()
 {
     GameState& g = state();
-    MainForm& f = mainform();
+    FieldView& f = fieldview();
     m_bresult = 0;
     g.mapscroll = 0;
     closeWindows();

@@ -1,6 +1,6 @@
 #include "commands/aboutform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
@@ -47,7 +47,7 @@ void AboutForm::command1Click()
 {
     playCue(QStringLiteral("\\sound\\click.wav"));
     // Restarts whatever a pause marked, whichever window made that pause.
-    mainform().settimer();
+    fieldview().settimer();
     hideForm();
 }
 

@@ -1,9 +1,9 @@
 #include "commands/buyform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "commands/heiform.h"
 #include "commands/shopform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
@@ -132,14 +132,14 @@ void BuyForm::command4Click() // OK
         g.gmhei[k] = sat16(g.gmhei[k] + 100LL * bought);
     }
     g.ggold = sat16(g.ggold - 1LL * bought * price(mode));
-    mainform().status->putstates(k);
+    statuspanel().putstates(k);
     backToShop();
 }
 
 void BuyForm::command5Click() // CANCEL
 {
     playCue(QStringLiteral("\\sound\\cancel.wav"));
-    mainform().status->putstates(state().nowchara);
+    statuspanel().putstates(state().nowchara);
     backToShop();
 }
 

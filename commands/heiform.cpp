@@ -1,7 +1,7 @@
 #include "commands/heiform.h"
 
-#include "app/mainform.h"
-#include "field/statuspanel.h"
+#include "fieldview/fieldview.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
@@ -61,7 +61,7 @@ HeiForm::HeiForm()
 
 void HeiForm::setpos()
 {
-    const MainForm& m = mainform();
+    const Form& m = fieldview().form();
     moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2 + 1000);
 }
 
@@ -135,18 +135,18 @@ void HeiForm::command4Click() // OK
         g.gmhei[k] = sat16(g.gmhei[k] - moved);
         g.ghei[k] = sat16(std::min<long long>(g.ghei[k] + moved, 100LL * g.gcarry[k]));
     }
-    mainform().status->putstates(k);
+    statuspanel().putstates(k);
     hideForm();
     // The panel stays up and is left with Enter on the main window.
-    mainform().activateWindow();
+    fieldview().form().activateWindow();
 }
 
 void HeiForm::command5Click() // CANCEL
 {
     playCue(QStringLiteral("\\sound\\cancel.wav"));
-    mainform().status->putstates(state().nowchara);
+    statuspanel().putstates(state().nowchara);
     hideForm();
-    mainform().status->backmap();
+    statuspanel().backmap();
 }
 
 } // namespace tvr

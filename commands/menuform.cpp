@@ -1,6 +1,6 @@
 #include "commands/menuform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "commands/selectform.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
@@ -49,7 +49,7 @@ MenuForm::MenuForm()
 
 void MenuForm::setpos()
 {
-    const MainForm& m = mainform();
+    const Form& m = fieldview().form();
     moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2);
 }
 
@@ -102,7 +102,7 @@ void MenuForm::command3Click()
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\click.wav"));
     menuform().unload();
-    MainForm& m = mainform();
+    FieldView& m = fieldview();
     m.allclear();
     m.talkset4(QStringLiteral("目的地をクリックして下さい"), 12, 12);
     g.movechara = g.nowchara;
@@ -113,7 +113,7 @@ void MenuForm::command3Click()
 void MenuForm::command7Click()
 {
     playCue(QStringLiteral("\\sound\\cancel.wav"));
-    MainForm& m = mainform();
+    FieldView& m = fieldview();
     m.allclear();
     m.settimer();
     menuform().unload();

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 #include <array>
+#include <functional>
 
 namespace tvr {
 
@@ -51,5 +52,9 @@ private:
 };
 
 FormSlot<MenuForm>& menuform();
+
+// What the slot menu's CANCEL opens again when the slot menu came from the title screen's load (the main
+// window puts the title screen here).
+void setTitleScreen(std::function<void()> show);
 
 } // namespace tvr

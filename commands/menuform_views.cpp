@@ -2,10 +2,10 @@
 // the press handler of the command window it unloads, so the windows it opens nest in that handler.
 #include "commands/menuform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "commands/heiform.h"
 #include "commands/shopform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "state/gamestate.h"
 
@@ -18,7 +18,7 @@ namespace {
 void openStatus()
 {
     GameState& g = state();
-    MainForm& m = mainform();
+    FieldView& m = fieldview();
     playCue(QStringLiteral("\\sound\\click.wav"));
     for (int item = 1; item <= 5; ++item) {
         g.menulock[item] = 1;
@@ -26,9 +26,9 @@ void openStatus()
     }
     menuform().unload();
     g.backwait = 1;
-    m.status->putstates(g.nowchara);
+    statuspanel().putstates(g.nowchara);
     // The panel is left with Enter on the main window, so the keys go there once the menu is gone.
-    m.activateWindow();
+    m.form().activateWindow();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "commands/selectform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "commands/menuform.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
@@ -32,7 +32,7 @@ SelectForm::SelectForm()
 
 void SelectForm::setpos()
 {
-    const MainForm& m = mainform();
+    const Form& m = fieldview().form();
     moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2);
 }
 
@@ -45,7 +45,7 @@ void SelectForm::setchara()
 
 void showSelection(const QString& prompt)
 {
-    mainform().talkset4(prompt, 12, 12);
+    fieldview().talkset4(prompt, 12, 12);
     SelectForm& sel = selectform().get();
     sel.setchara();
     sel.setpos();
@@ -55,7 +55,7 @@ void showSelection(const QString& prompt)
 MenuForm& godMenu(int k)
 {
     state().nowchara = i16(k);
-    mainform().visualset1(QLatin1String(godKey[std::size_t(k)]));
+    fieldview().visualset1(QLatin1String(godKey[std::size_t(k)]));
     MenuForm& menu = menuform().get();
     if (ontown(k))
         menu.setbutton3();
@@ -68,7 +68,7 @@ MenuForm& godMenu(int k)
 void SelectForm::selclick(int k)
 {
     GameState& g = state();
-    MainForm& m = mainform();
+    FieldView& m = fieldview();
     playCue(QStringLiteral("\\sound\\click.wav"));
     selectform().unload();
     if (g.selectmode == 1) {

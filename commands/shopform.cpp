@@ -1,8 +1,8 @@
 #include "commands/shopform.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "commands/buyform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "state/gamestate.h"
@@ -31,7 +31,7 @@ ShopForm::ShopForm()
 
 void ShopForm::setpos()
 {
-    const MainForm& m = mainform();
+    const Form& m = fieldview().form();
     moveTw(m.leftTw() + 3315, m.topTw() + 180);
 }
 
@@ -57,9 +57,9 @@ void ShopForm::command2Click() // 兵士
 void ShopForm::command3Click() // 店を出る
 {
     playCue(QStringLiteral("\\sound\\cancel.wav"));
-    mainform().status->putstates(state().nowchara);
+    statuspanel().putstates(state().nowchara);
     hideForm();
-    mainform().status->backmap();
+    statuspanel().backmap();
 }
 
 } // namespace tvr

@@ -1,6 +1,6 @@
 #include "field/helpview.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "platform/controls.h"
 #include "platform/program.h"
 
@@ -110,13 +110,13 @@ bool HelpView::showFile(const QString& path)
 
 void HelpView::placeBesideTheGame()
 {
-    const MainForm* m = mainformIfLoaded();
+    const FieldView* m = fieldviewIfLoaded();
     if (!m || isVisible())
         return;
     const QRect area = this->screen() ? this->screen()->availableGeometry() : QRect(QPoint(0, 0), screenSizePx());
     // The frame the window manager adds, known once the window has been shown.
     const QSize frame = frameGeometry().size() - size();
-    const QRect place = helpPlacement(m->frameGeometry(), area, QSize(480, 540) + frame);
+    const QRect place = helpPlacement(m->form().frameGeometry(), area, QSize(480, 540) + frame);
     resize(place.size() - frame);
     move(place.topLeft());
 }

@@ -1,6 +1,6 @@
 #include "field/orders.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "battle/battleform.h"
 #include "commands/menuform.h"
 #include "commands/selectform.h"
@@ -40,8 +40,9 @@ public:
 
 } // namespace
 
-Orders::Orders(MainForm& f)
+Orders::Orders(FieldView& f, Movement& movement)
     : m_f(f)
+    , m_movement(movement)
 {
 }
 
@@ -169,7 +170,7 @@ void Orders::godclick(int k)
     g.mapleft = toI16(m_f.map->left());
     g.maptop = toI16(m_f.map->top());
     const Sprite* god = m_f.god2[std::size_t(k)];
-    const int n = m_f.movement->countchara(double(roundEven(god->left())), double(roundEven(god->top())));
+    const int n = m_movement.countchara(double(roundEven(god->left())), double(roundEven(god->top())));
     if (n < 2) {
         MenuForm& menu = godMenu(k);
         m_f.stoptimer();
@@ -187,7 +188,7 @@ void Orders::castleclick()
     g.mapleft = toI16(m_f.map->left());
     g.maptop = toI16(m_f.map->top());
     const StageSetup* s = stagesetup(g.stageno);
-    const int n = s ? m_f.movement->countchara(s->gcastle.x(), s->gcastle.y()) : 0;
+    const int n = s ? m_movement.countchara(s->gcastle.x(), s->gcastle.y()) : 0;
     MenuForm& menu = menuform().get();
     if (n == 0)
         menu.Command1->setEnabled(false);

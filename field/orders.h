@@ -9,12 +9,13 @@ class QObject;
 
 namespace tvr {
 
-class MainForm;
+class FieldView;
+class Movement;
 class Sprite;
 
 class Orders {
 public:
-    explicit Orders(MainForm& f);
+    Orders(FieldView& f, Movement& movement);
     ~Orders();
     // Connects the map and its images to the click handlers (called once by the main window).
     void connectControls();
@@ -38,7 +39,8 @@ private:
     void godclick(int k);
     void castleclick();
 
-    MainForm& m_f;
+    FieldView& m_f;
+    Movement& m_movement;
     std::unique_ptr<QObject> m_anyButton;
 };
 

@@ -1,6 +1,6 @@
 #include "field/sidemenu.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "battle/battleform.h"
 #include "commands/aboutform.h"
 #include "commands/menuform.h"
@@ -21,7 +21,7 @@ bool locked(int item)
 }
 } // namespace
 
-SideMenu::SideMenu(MainForm& f)
+SideMenu::SideMenu(FieldView& f)
     : m_f(f)
 {
 }
@@ -30,17 +30,17 @@ void SideMenu::connectControls()
 {
     for (int item = 1; item <= 5; ++item) {
         Sprite* s = m_f.sideItem(item);
-        QObject::connect(s, &Sprite::pointerMoved, &m_f, [this, item] { pointAt(item); });
+        QObject::connect(s, &Sprite::pointerMoved, &m_f.form(), [this, item] { pointAt(item); });
     }
-    QObject::connect(m_f.sideItem(kSave), &Sprite::clicked, &m_f, [this] { msaveClick(); });
-    QObject::connect(m_f.sideItem(kLoad), &Sprite::clicked, &m_f, [this] { mloadClick(); });
-    QObject::connect(m_f.sideItem(kHelp), &Sprite::clicked, &m_f, [this] { mhelpClick(); });
-    QObject::connect(m_f.sideItem(kAbout), &Sprite::clicked, &m_f, [this] { maboutClick(); });
-    QObject::connect(m_f.sideItem(kEnd), &Sprite::clicked, &m_f, [this] { mendClick(); });
+    QObject::connect(m_f.sideItem(kSave), &Sprite::clicked, &m_f.form(), [this] { msaveClick(); });
+    QObject::connect(m_f.sideItem(kLoad), &Sprite::clicked, &m_f.form(), [this] { mloadClick(); });
+    QObject::connect(m_f.sideItem(kHelp), &Sprite::clicked, &m_f.form(), [this] { mhelpClick(); });
+    QObject::connect(m_f.sideItem(kAbout), &Sprite::clicked, &m_f.form(), [this] { maboutClick(); });
+    QObject::connect(m_f.sideItem(kEnd), &Sprite::clicked, &m_f.form(), [this] { mendClick(); });
 
     for (Surface* s : { m_f.map, m_f.sidebox, m_f.ibentmap }) {
         s->setMouseTracking(true);
-        QObject::connect(s, &Surface::pointerMoved, &m_f, [this] { reset(); });
+        QObject::connect(s, &Surface::pointerMoved, &m_f.form(), [this] { reset(); });
     }
     // Only the panel's own background resets the items: a move over the portrait or the stage labels stays
     // with them instead of passing on to the panel.

@@ -3,11 +3,11 @@
 
 namespace tvr {
 
-class MainForm;
+class FieldView;
 
 class SideMenu {
 public:
-    explicit SideMenu(MainForm& f);
+    explicit SideMenu(FieldView& f);
     void connectControls();
 
     // Pointer handlers: over item 1..5, and over the map, the panel's background or the scene picture.
@@ -23,7 +23,7 @@ public:
 
 private:
     void openSlotMenu(const char* mode);
-    MainForm& m_f;
+    FieldView& m_f;
 };
 
 } // namespace tvr

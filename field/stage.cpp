@@ -1,10 +1,13 @@
 // Building a stage's field from its stage file and tile sheet, and rebuilding it after a load.
-#include "app/mainform.h"
+#include "field/stage.h"
+
 #include "field/stagesetup.h"
+#include "fieldview/fieldview.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "platform/random.h"
 #include "state/gamestate.h"
+#include "story/eventpicture.h"
 
 #include <QFile>
 
@@ -15,7 +18,7 @@ namespace tvr {
 namespace {
 
 // Both builders put the two castles and the five towns in their places and show them.
-void placeLandmarks(MainForm& f, const StageSetup& s)
+void placeLandmarks(FieldView& f, const StageSetup& s)
 {
     f.gcastle->setPos(s.gcastle.x(), s.gcastle.y());
     for (int n = 1; n <= 5; ++n)
@@ -28,7 +31,7 @@ void placeLandmarks(MainForm& f, const StageSetup& s)
 }
 
 // Both builders end by showing the stage number and the map in place of the event picture.
-void showField(MainForm& f)
+void showField(FieldView& f)
 {
     f.stagebox->setText(QString::number(state().stageno));
     f.map->show();
@@ -37,17 +40,23 @@ void showField(MainForm& f)
 
 } // namespace
 
-int MainForm::chipcopy(int countno, int chipkind)
+Stage::Stage(FieldView& f, const EventPicture& scenes)
+    : m_f(f)
+    , m_scenes(scenes)
+{
+}
+
+int Stage::chipcopy(int countno, int chipkind)
 {
     const QRect src = tileRect(chipkind);
-    map->blitFrom(((countno - 1) % 30) * 32, ((countno - 1) / 30) * 32, 32, 32, srcpic, src.x(), src.y(),
+    m_f.map->blitFrom(((countno - 1) % 30) * 32, ((countno - 1) / 30) * 32, 32, 32, m_f.srcpic, src.x(), src.y(),
                   RasterOp::SrcCopy);
     return 0;
 }
 
 // Loads the tile sheet and the stage file and draws the map. The whole file is checked before anything is
 // drawn, so a bad file never leaves half a stage behind; it ends the game with a message naming it.
-bool MainForm::readStage(int mapno)
+bool Stage::readStage(int mapno)
 {
     if (!stagesetup(mapno)) {
         fatalDataError(QStringLiteral("stage %1").arg(mapno), QStringLiteral("no such stage"));
@@ -72,7 +81,7 @@ bool MainForm::readStage(int mapno)
         fatalDataError(stageFile, error);
         return false;
     }
-    srcpic = sheet->convertToFormat(QImage::Format_RGB32);
+    m_f.srcpic = sheet->convertToFormat(QImage::Format_RGB32);
     GameState& g = state();
     for (int i = 1; i <= 900; ++i) {
         g.mapchip[i] = (*kinds)[std::size_t(i - 1)];
@@ -81,19 +90,19 @@ bool MainForm::readStage(int mapno)
     return true;
 }
 
-void MainForm::setmap(int mapno)
+void Stage::setmap(int mapno)
 {
     if (!readStage(mapno))
         return;
     GameState& g = state();
     const StageSetup& s = *stagesetup(mapno);
-    map->move(s.view);
-    placeLandmarks(*this, s);
+    m_f.map->move(s.view);
+    placeLandmarks(m_f, s);
     for (int k = 1; k <= 6; ++k) {
-        god2[std::size_t(k)]->setPicture(godPose[std::size_t(k)][1]);
-        god2[std::size_t(k)]->setPos(gcastle->left(), gcastle->top());
+        m_f.god2[std::size_t(k)]->setPicture(m_scenes.godPose[std::size_t(k)][1]);
+        m_f.god2[std::size_t(k)]->setPos(m_f.gcastle->left(), m_f.gcastle->top());
     }
-    for (Sprite* b : { bal, bel, sat })
+    for (Sprite* b : { m_f.bal, m_f.bel, m_f.sat })
         b->setPos(kParked, kParked);
 
     g.daccount = s.daccount;
@@ -113,19 +122,19 @@ void MainForm::setmap(int mapno)
         g.dhdef[i] = 14;
     }
     for (int i = 0; i < s.unitsInPlay; ++i) {
-        mons[std::size_t(i)]->setPos(dcastle->left(), dcastle->top());
-        dtimer[std::size_t(i)]->start();
+        m_f.mons[std::size_t(i)]->setPos(m_f.dcastle->left(), m_f.dcastle->top());
+        m_f.dtimer[std::size_t(i)]->start();
     }
     for (int i = s.unitsInPlay; i <= 9; ++i)
-        mons[std::size_t(i)]->setPos(kParked, kParked);
+        m_f.mons[std::size_t(i)]->setPos(kParked, kParked);
 
     // First targets: units 0 and 9 the gods' castle, 1..5 towns 1..5, 6..8 towns 1..3.
     auto target = [&](int i) -> const Sprite* {
         if (i == 0 || i == 9)
-            return gcastle;
+            return m_f.gcastle;
         if (i <= 5)
-            return town[std::size_t(i)];
-        return town[std::size_t(i - 5)];
+            return m_f.town[std::size_t(i)];
+        return m_f.town[std::size_t(i - 5)];
     };
     for (int i = 0; i <= 9; ++i) {
         g.dendx[i] = toI16(target(i)->left());
@@ -133,34 +142,34 @@ void MainForm::setmap(int mapno)
     }
     for (int k = 1; k <= 6; ++k)
         g.timerflag[k] = 0;
-    showField(*this);
+    showField(m_f);
 }
 
-void MainForm::setmap2(int mapno)
+void Stage::setmap2(int mapno)
 {
     if (!readStage(mapno))
         return;
     GameState& g = state();
     const StageSetup& s = *stagesetup(mapno);
-    placeLandmarks(*this, s);
+    placeLandmarks(m_f, s);
     for (int k = 1; k <= 6; ++k) {
-        Sprite* god = god2[std::size_t(k)];
+        Sprite* god = m_f.god2[std::size_t(k)];
         if (!god->shown())
             continue;
         // A god beaten in battle waits off the map at (-32, -32) with its destination kept; it must not
         // walk from there, so only a god on the map with a destination sets out again.
         const bool onMap = god->left() >= 0 && god->top() >= 0 && god->left() < 960 && god->top() < 960;
-        mtimer[std::size_t(k)]->setEnabled(onMap && g.endx[k] != -32);
+        m_f.mtimer[std::size_t(k)]->setEnabled(onMap && g.endx[k] != -32);
     }
     for (int i = 0; i <= 9; ++i) {
-        if (mons[std::size_t(i)]->shown())
-            dtimer[std::size_t(i)]->start();
+        if (m_f.mons[std::size_t(i)]->shown())
+            m_f.dtimer[std::size_t(i)]->start();
     }
     for (int k = 1; k <= 16; ++k)
         g.timerflag[k] = 0;
-    showField(*this);
+    showField(m_f);
     g.mapscroll = 1;
-    setSideFace(1, 1);
+    m_f.setSideFace(1, 1);
     g.menulock[1] = 0;
 }
 

@@ -2,6 +2,7 @@
 // choice of targets and the fall of the gods' castle.
 #pragma once
 
+#include "movement/steps.h"
 #include "state/gamestate.h"
 
 #include <array>
@@ -9,53 +10,15 @@
 
 namespace tvr {
 
-class MainForm;
+class FieldView;
 class Sprite;
 class GameTimer;
 
-// ---- Rules of a step that need no window
-
-// Direction codes: 0 none, 1 up, 2 down, 3 left, 4 right.
-enum Dir { DirNone = 0, DirUp = 1, DirDown = 2, DirLeft = 3, DirRight = 4 };
-
-// A unit stands on a cell corner when both coordinates, rounded, are multiples of 32.
-bool onCorner(double left, double top);
-
-// A unit standing outside the 960 x 960 map (a beaten god at (-32, -32), a parked unit at 992): its
-// cell has no terrain, so its tick must read none.
-bool offMap(double left, double top);
-
-// The direction a unit wants this tick: axis order 0 tries the horizontal axis first, 1 the vertical.
-int wantedDirection(double left, double top, int endx, int endy, int axis);
-
-// B is close to A when less than 32 pixels apart on both axes.
-bool isClose(double ax, double ay, double bx, double by);
-
-// Whether x lies exactly half-way between the demons' castle and the destination on either axis (squares
-// compared in floating point, as the re-targeting has always done).
-bool halfway(double castleLeft, double castleTop, double destx, double desty, double x, double y);
-
-// The end point of a destination click: the corner of the 32-pixel cell at or above-left of v (toward
-// zero for negative values).
-int snapToCell(double v);
-
-// The eight detour scans on the game state. The god scans (checkmove1 down closed, 2 up, 3 right, 4 left)
-// work through moveenabled and write gdir(k); the demon twins through moveenabled2 and ddir(i). cindex is
-// left at the last cell examined; the unit's delay and its side's flags end as computed for the start cell.
-void checkmove1(GameState& g, int& cindex, int k);
-void checkmove2(GameState& g, int& cindex, int k);
-void checkmove3(GameState& g, int& cindex, int k);
-void checkmove4(GameState& g, int& cindex, int k);
-void dcheckmove1(GameState& g, int& cindex, int i);
-void dcheckmove2(GameState& g, int& cindex, int i);
-void dcheckmove3(GameState& g, int& cindex, int i);
-void dcheckmove4(GameState& g, int& cindex, int i);
-
-// ---- The ticks on the main window's images and timers
+// ---- The ticks on the field's images and timers
 
 class Movement {
 public:
-    explicit Movement(MainForm& f);
+    explicit Movement(FieldView& f);
 
     void godtick(int k);   // timer of god k (1..6)
     void monstick(int i);  // timer of demon unit i (0..9)
@@ -74,8 +37,8 @@ public:
     std::array<int, 7> mstate {};
     std::array<int, 10> dstate {};
 
-    // What a contact and a taken castle hand over to. The game opens the battle window and the game-over
-    // screen; tests put recorders here.
+    // What a contact and a taken castle hand over to: the main window opens the battle window, and the
+    // game-over screen comes through the field view; tests put recorders here.
     struct Hooks {
         std::function<void(int god, int mons, int chip)> battle;
         std::function<void(int god, int chip)> bossBattle;
@@ -92,7 +55,7 @@ private:
     // cell, the one under the demon unit or boss met.
     int meet(const Sprite* enemy);
 
-    MainForm& m_f;
+    FieldView& m_f;
 };
 
 } // namespace tvr

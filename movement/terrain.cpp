@@ -1,7 +1,5 @@
 #include "movement/terrain.h"
 
-#include "app/mainform.h"
-
 #include <cmath>
 
 namespace tvr {
@@ -57,21 +55,6 @@ void moveenabled2(GameState& g, int cindex, int i)
         return;
     g.dwait[i] = i16(chipwait(g.mapchip[cindex]));
     neighbours(g, cindex, g.dupok, g.ddownok, g.dleftok, g.drightok);
-}
-
-int MainForm::getchipindex(int& cx, int& cy)
-{
-    return tvr::getchipindex(cx, cy);
-}
-
-void MainForm::moveenabled(int cindex, int charaindex)
-{
-    tvr::moveenabled(state(), cindex, charaindex);
-}
-
-void MainForm::moveenabled2(int cindex, int charaindex)
-{
-    tvr::moveenabled2(state(), cindex, charaindex);
 }
 
 } // namespace tvr

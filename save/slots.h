@@ -5,11 +5,11 @@
 
 namespace tvr {
 
-class MainForm;
+class FieldView;
 
 // Positions and visibility of the gods, demon units, bosses and the map picture of the field.
-FieldUnits fieldUnitsOf(const MainForm& f);
-void putFieldUnits(MainForm& f, const FieldUnits& u);
+FieldUnits fieldUnitsOf(const FieldView& f);
+void putFieldUnits(FieldView& f, const FieldUnits& u);
 
 // Writes the running game into slot 0..3 in one go. False when the store refused it; the slot then holds
 // what it held before.
@@ -18,5 +18,9 @@ bool writeSlot(int slot);
 void readSlot(int slot);
 // Whether slot 0..3 holds a saved game (its "savemode", read from the store now).
 i16 readSlotSavemode(int slot);
+
+// The gods share one set of neighbour flags, worked out at every corner a god passes; after a load they are
+// worked out again for each god that walks between two corners (see slots.cpp).
+void flagsForGodsBetweenCorners(FieldView& f);
 
 } // namespace tvr

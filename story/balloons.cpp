@@ -1,5 +1,6 @@
 // Narration and the two speech balloons of the event picture, and the three tail pictures.
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
+#include "story/eventpicture.h"
 #include "platform/controls.h"
 #include "story/sceneengine.h"
 
@@ -63,16 +64,16 @@ QPixmap sideTail()
 void SceneEngine::drawTails()
 {
     const QPixmap down = downTail();
-    m_f.huki->setPicture(down);
-    m_f.huki2->setPicture(down);
-    m_f.huki3->setPicture(sideTail());
+    m_p.huki->setPicture(down);
+    m_p.huki2->setPicture(down);
+    m_p.huki3->setPicture(sideTail());
 }
 
 void SceneEngine::talkset1(const QString& words, int tleft, int ttop)
 {
-    m_f.talkword->setText(words);
-    m_f.talkword->move(tleft, ttop);
-    m_f.talkword->show();
+    m_p.talkword->setText(words);
+    m_p.talkword->move(tleft, ttop);
+    m_p.talkword->show();
 }
 
 void SceneEngine::balloon(Label* word, RoundBox* box, Sprite* tail, const QString& words, int tleft, int ttop,
@@ -83,19 +84,19 @@ void SceneEngine::balloon(Label* word, RoundBox* box, Sprite* tail, const QStrin
     switch (hukip) {
     case 1: placeBalloon(word, box, tail, BalloonTail::BelowLeft, words, tleft, ttop); break;
     case 2: placeBalloon(word, box, tail, BalloonTail::BelowRight, words, tleft, ttop); break;
-    case 3: placeBalloon(word, box, m_f.huki3, BalloonTail::LeftSide, words, tleft, ttop); break;
+    case 3: placeBalloon(word, box, m_p.huki3, BalloonTail::LeftSide, words, tleft, ttop); break;
     default: placeBalloon(word, box, nullptr, BalloonTail::None, words, tleft, ttop); break;
     }
 }
 
 void SceneEngine::talkset2(const QString& words, int tleft, int ttop, int hukip)
 {
-    balloon(m_f.talkword, m_f.talkbox, m_f.huki, words, tleft, ttop, hukip);
+    balloon(m_p.talkword, m_p.talkbox, m_p.huki, words, tleft, ttop, hukip);
 }
 
 void SceneEngine::talkset3(const QString& words, int tleft, int ttop, int hukip)
 {
-    balloon(m_f.talkword2, m_f.talkbox2, m_f.huki2, words, tleft, ttop, hukip);
+    balloon(m_p.talkword2, m_p.talkbox2, m_p.huki2, words, tleft, ttop, hukip);
 }
 
 } // namespace tvr

@@ -1,5 +1,6 @@
 // The game-over screen: white text on black over the map view, the field stopped for good.
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
+#include "story/eventpicture.h"
 #include "platform/cues.h"
 #include "story/sceneengine.h"
 #include "story/scenekit.h"
@@ -10,7 +11,7 @@ namespace tvr {
 void SceneEngine::gameover(int kind)
 {
     talkset1(gameOverWords(kind), 20, 20);
-    m_f.talkword->setColor(Qt::white);
+    m_p.talkword->setColor(Qt::white);
     m_f.stoptimer();
     // The marks are cleared too: the pause does not nest, so a later resume (the about box, the slot menu's
     // cancel) would otherwise start the stopped units again on the hidden map, where they could open a

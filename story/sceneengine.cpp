@@ -3,7 +3,8 @@
 // event loop, so a load can end the scene under a running step: the generation count tells the step so.
 #include "story/sceneengine.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
+#include "story/eventpicture.h"
 #include "platform/cues.h"
 #include "platform/pacer.h"
 #include "platform/pictures.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Every movement timer stopped and every pause mark cleared, so that nothing a later resume looks at can
 // start a unit on a field that is hidden behind a scene or the game-over screen.
-void freezeField(MainForm& f)
+void freezeField(FieldView& f)
 {
     for (int k = 1; k <= 16; ++k)
         f.markTimer(k)->stop();
@@ -27,7 +28,7 @@ void freezeField(MainForm& f)
 
 } // namespace
 
-void lockSave(MainForm& f)
+void lockSave(FieldView& f)
 {
     state().menulock[1] = 1;
     f.setSideFace(1, 3);
@@ -40,7 +41,7 @@ void clearPauseMarks()
         g.timerflag[k] = 0;
 }
 
-void loadBackdrop(MainForm& f, const QString& file, const QColor& standIn)
+void loadBackdrop(FieldView& f, const QString& file, const QColor& standIn)
 {
     if (const auto pic = loadPicture(file))
         f.ibentmap->setPicture(pic->convertToFormat(QImage::Format_RGB32));
@@ -49,21 +50,22 @@ void loadBackdrop(MainForm& f, const QString& file, const QColor& standIn)
     f.ibentmap->refresh();
 }
 
-SceneEngine::SceneEngine(MainForm& f)
+SceneEngine::SceneEngine(FieldView& f, EventPicture& picture)
     : m_f(f)
+    , m_p(picture)
 {
-    wavetimer = new GameTimer(100, &f);
+    wavetimer = new GameTimer(100, &f.form());
 }
 
 void SceneEngine::connectControls()
 {
-    QObject::connect(wavetimer, &GameTimer::tick, &m_f, [this] { wavetick(); });
+    QObject::connect(wavetimer, &GameTimer::tick, wavetimer, [this] { wavetick(); });
     drawTails();
     // A click anywhere on the scene moves it on, also one that lands on a god or a boss: the sprites let
     // it through to the event picture, as its balloons and texts do.
     for (int k = 1; k <= 6; ++k)
-        m_f.godSprite[std::size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (QWidget* w : std::initializer_list<QWidget*> { m_f.bald, m_f.belz, m_f.sata })
+        m_p.godSprite[std::size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget* w : std::initializer_list<QWidget*> { m_p.bald, m_p.belz, m_p.sata })
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -139,11 +141,11 @@ void SceneEngine::endForLoad()
     g.ibentwait = 0;
     g.ibentcount = 0;
     wavetimer->stop();
-    for (QWidget* w : std::initializer_list<QWidget*> { m_f.talkword, m_f.talkword2, m_f.talkbox, m_f.talkbox2,
-             m_f.huki, m_f.huki2, m_f.huki3, m_f.bald, m_f.belz, m_f.sata })
+    for (QWidget* w : std::initializer_list<QWidget*> { m_p.talkword, m_p.talkword2, m_p.talkbox, m_p.talkbox2,
+             m_p.huki, m_p.huki2, m_p.huki3, m_p.bald, m_p.belz, m_p.sata })
         w->hide();
     for (int k = 1; k <= 6; ++k)
-        m_f.godSprite[std::size_t(k)]->hide();
+        m_p.godSprite[std::size_t(k)]->hide();
     if (sceneOn) {
         m_f.talkword3->hide();
         m_f.bigchara->hide();
@@ -154,10 +156,10 @@ void SceneEngine::endForLoad()
 void SceneEngine::wavetick()
 {
     switch (wavecount) {
-    case 0: m_f.setLeftTw(m_f.leftTw() + 16); break;
-    case 1: m_f.setLeftTw(m_f.leftTw() - 16); break;
-    case 2: m_f.setTopTw(m_f.topTw() + 16); break;
-    case 3: m_f.setTopTw(m_f.topTw() - 16); break;
+    case 0: m_f.form().setLeftTw(m_f.form().leftTw() + 16); break;
+    case 1: m_f.form().setLeftTw(m_f.form().leftTw() - 16); break;
+    case 2: m_f.form().setTopTw(m_f.form().topTw() + 16); break;
+    case 3: m_f.form().setTopTw(m_f.form().topTw() - 16); break;
     default: break;
     }
     wavecount = i16(wavecount + 1);
@@ -167,8 +169,9 @@ void SceneEngine::wavetick()
 
 // ---- The actions of a step
 
-SceneKit::SceneKit(MainForm& f, SceneEngine& e, SceneId scene, int step)
+SceneKit::SceneKit(FieldView& f, SceneEngine& e, SceneId scene, int step)
     : m_f(f)
+    , m_p(e.picture())
     , m_e(e)
     , m_scene(scene)
     , m_step(step)
@@ -181,26 +184,26 @@ void SceneKit::showEventPicture() { m_f.ibentmap->show(); }
 
 void SceneKit::backdropCastle() { loadBackdrop(m_f, QStringLiteral("\\map\\castle1.bmp"), QColor(40, 32, 28)); }
 void SceneKit::backdropBlack() { loadBackdrop(m_f, QStringLiteral("\\map\\black.bmp"), Qt::black); }
-void SceneKit::inkWhite() { m_f.talkword->setColor(Qt::white); }
-void SceneKit::inkBlack() { m_f.talkword->setColor(Qt::black); }
+void SceneKit::inkWhite() { m_p.talkword->setColor(Qt::white); }
+void SceneKit::inkBlack() { m_p.talkword->setColor(Qt::black); }
 
 Sprite* SceneKit::sprite(Who w)
 {
     switch (w) {
-    case Bald: return m_f.bald;
-    case Belz: return m_f.belz;
-    case Sata: return m_f.sata;
-    default: return m_f.godSprite[std::size_t(w)];
+    case Bald: return m_p.bald;
+    case Belz: return m_p.belz;
+    case Sata: return m_p.sata;
+    default: return m_p.godSprite[std::size_t(w)];
     }
 }
 
 void SceneKit::pose(Who w, int p)
 {
     switch (w) {
-    case Bald: m_f.bald->setPicture(m_f.baldPose[std::size_t(p)]); break;
-    case Belz: m_f.belz->setPicture(m_f.belzPose[std::size_t(p)]); break;
-    case Sata: m_f.sata->setPicture(m_f.sataPose[std::size_t(p)]); break;
-    default: m_f.godSprite[std::size_t(w)]->setPicture(m_f.godPose[std::size_t(w)][std::size_t(p)]); break;
+    case Bald: m_p.bald->setPicture(m_p.baldPose[std::size_t(p)]); break;
+    case Belz: m_p.belz->setPicture(m_p.belzPose[std::size_t(p)]); break;
+    case Sata: m_p.sata->setPicture(m_p.sataPose[std::size_t(p)]); break;
+    default: m_p.godSprite[std::size_t(w)]->setPicture(m_p.godPose[std::size_t(w)][std::size_t(p)]); break;
     }
 }
 
@@ -260,10 +263,10 @@ void SceneKit::walk(Who w, int times, int dx, int dy, int passes)
 
 QString SceneKit::words(TextSlot slot) const { return sceneWords(m_scene, m_step, slot); }
 
-void SceneKit::narration(int x, int y) { m_f.talkset1(words(TextSlot::Narration), x, y); }
-void SceneKit::narration(const QString& text, int x, int y) { m_f.talkset1(text, x, y); }
-void SceneKit::balloon1(int x, int y, int tail) { m_f.talkset2(words(TextSlot::Balloon1), x, y, tail); }
-void SceneKit::balloon2(int x, int y, int tail) { m_f.talkset3(words(TextSlot::Balloon2), x, y, tail); }
+void SceneKit::narration(int x, int y) { m_e.talkset1(words(TextSlot::Narration), x, y); }
+void SceneKit::narration(const QString& text, int x, int y) { m_e.talkset1(text, x, y); }
+void SceneKit::balloon1(int x, int y, int tail) { m_e.talkset2(words(TextSlot::Balloon1), x, y, tail); }
+void SceneKit::balloon2(int x, int y, int tail) { m_e.talkset3(words(TextSlot::Balloon2), x, y, tail); }
 
 void SceneKit::profile(int god)
 {

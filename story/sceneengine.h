@@ -11,13 +11,15 @@ namespace tvr {
 
 class GameTimer;
 class Label;
-class MainForm;
+struct EventPicture;
+class FieldView;
 class RoundBox;
 class Sprite;
 
 class SceneEngine {
 public:
-    explicit SceneEngine(MainForm& f);
+    SceneEngine(FieldView& f, EventPicture& picture);
+    EventPicture& picture() { return m_p; }
     void connectControls();
 
     void start();
@@ -50,7 +52,8 @@ private:
                  int ttop, int hukip);
     void drawTails();
 
-    MainForm& m_f;
+    FieldView& m_f;
+    EventPicture& m_p;
     quint32 m_generation = 0;
     int m_depth = 0;
 };

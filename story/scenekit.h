@@ -11,7 +11,8 @@
 
 namespace tvr {
 
-class MainForm;
+struct EventPicture;
+class FieldView;
 class SceneEngine;
 class Sprite;
 
@@ -38,7 +39,7 @@ struct Placing {
 
 class SceneKit {
 public:
-    SceneKit(MainForm& f, SceneEngine& e, SceneId scene, int step);
+    SceneKit(FieldView& f, SceneEngine& e, SceneId scene, int step);
 
     void clear();
     void showEventPicture();
@@ -86,7 +87,8 @@ public:
 
 private:
     QString words(TextSlot slot) const;
-    MainForm& m_f;
+    FieldView& m_f;
+    EventPicture& m_p;
     SceneEngine& m_e;
     SceneId m_scene;
     int m_step;
@@ -95,10 +97,10 @@ private:
 
 // Shared with the game-over screen: a backdrop file loaded into the event picture (a missing file is
 // reported by the loader and leaves a plain ground of the stand-in colour), and every pause mark cleared.
-void loadBackdrop(MainForm& f, const QString& file, const QColor& standIn);
+void loadBackdrop(FieldView& f, const QString& file, const QColor& standIn);
 void clearPauseMarks();
 // Locks the side menu's save item (the scenes and the game-over screen); the rebuild of a stage frees it.
-void lockSave(MainForm& f);
+void lockSave(FieldView& f);
 
 StepEnd prologueStep(SceneKit& k, int step);
 StepEnd stage2Step(SceneKit& k, int step);

@@ -709,7 +709,7 @@ void BattleTraces::defeats()
     g.gstr[2] = 130;
     g.gdef[2] = 80;
     g.menulock[3] = 1;
-    const int gameovers = f->gameoverCount;
+    const int gameovers = f->gameoverCount();
     test::ScriptedDraws d(draws);
     BattleTrace trace;
     fight(trace, { press }, boss);
@@ -727,13 +727,13 @@ void BattleTraces::defeats()
     QCOMPARE(d.mismatch(), QString());
     QCOMPARE(int(g.gcount), std::max(0, gcount - 1));
     if (gcount <= 1) {
-        QCOMPARE(f->gameoverCount, gameovers + 1);
+        QCOMPARE(f->gameoverCount(), gameovers + 1);
         QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), QPointF(416, 416));
         QCOMPARE(QPoint(g.gstr[2], g.gdef[2]), QPoint(130, 80));
         QCOMPARE(faces(f), QStringLiteral("3 2 2 2 2")); // the game-over screen locks the save item
         QVERIFY(!f->dtimer[0]->enabled());
     } else {
-        QCOMPARE(f->gameoverCount, gameovers);
+        QCOMPARE(f->gameoverCount(), gameovers);
         QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), QPointF(-32, -32));
         QCOMPARE(QPoint(g.gstr[2], g.gdef[2]), QPoint(140, 70));
         QCOMPARE(faces(f), QStringLiteral("1 1 2 1 1")); // the locked item keeps its face

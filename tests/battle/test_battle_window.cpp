@@ -235,7 +235,7 @@ void BattleWindow::defeat()
     g.gcount = i16(gcount);
     g.ghp[1] = 1;
     const i16 str2 = g.gstr[2], def2 = g.gdef[2];
-    const int gameovers = f->gameoverCount;
+    const int gameovers = f->gameoverCount();
     // The god's blow (2 draws) leaves the troop standing; its strike back (2 draws) beats the god.
     test::ScriptedDraws d(halves(4));
     MenuScript menu({ QStringLiteral("Command1") });
@@ -252,7 +252,7 @@ void BattleWindow::defeat()
     QCOMPARE(d.mismatch(), QString());
     QCOMPARE(int(g.gcount), gcount - 1);
     if (gcount == 1) {
-        QCOMPARE(f->gameoverCount, gameovers + 1);
+        QCOMPARE(f->gameoverCount(), gameovers + 1);
         QCOMPARE(QPointF(f->god2[1]->left(), f->god2[1]->top()), QPointF(416, 416));
         QCOMPARE(g.gstr[2], str2);
         QVERIFY(!f->dtimer[0]->enabled());

@@ -394,7 +394,7 @@ class Soak : public QObject {
             if (eventPicture)
                 fault(QStringLiteral("movement timer under a scene or the game-over screen"),
                       QStringLiteral("timers %1 under scene %2 step %3, game overs %4")
-                          .arg(running).arg(g.ibentno).arg(g.ibentcount).arg(f->gameoverCount));
+                          .arg(running).arg(g.ibentno).arg(g.ibentcount).arg(f->gameoverCount()));
             if (const QString w = modalWindow(); !w.isEmpty())
                 fault(QStringLiteral("movement timer under a modal window"),
                       QStringLiteral("timers %1 under the %2").arg(running, w));
@@ -835,7 +835,7 @@ class Soak : public QObject {
             return newGame();
         f = test::freshMainForm();
         watch();
-        gameoversSeen = f->gameoverCount;
+        gameoversSeen = f->gameoverCount();
         seedRandom(rng());
         loadThrough(savedSlot(), [] { startform().get().loadbuttonClick(); });
         if (!f->isVisible())
@@ -915,7 +915,7 @@ class Soak : public QObject {
         ++fig.newGames;
         ++fig.stageOpenings[1];
         endingsSeen = 0;
-        gameoversSeen = f->gameoverCount;
+        gameoversSeen = f->gameoverCount();
     }
 
     // The scene that follows the victory over the boss of the stage before, played to its end.
@@ -1083,8 +1083,8 @@ class Soak : public QObject {
             for (int s = 0; s < 1000 / kStepMs; ++s)
                 step();
             GameState& g = state();
-            if (f->gameoverCount != gameoversSeen) {
-                gameoversSeen = f->gameoverCount;
+            if (f->gameoverCount() != gameoversSeen) {
+                gameoversSeen = f->gameoverCount();
                 ++fig.gameOvers;
             }
             const bool ending = g.ibentno == 4 && g.ibentwait == 0 && !f->ibentmap->isHidden() && g.ibentcount > 0;

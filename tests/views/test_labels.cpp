@@ -9,7 +9,7 @@
 #include "commands/menuform.h"
 #include "commands/selectform.h"
 #include "commands/shopform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/controls.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"

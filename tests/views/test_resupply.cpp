@@ -3,7 +3,7 @@
 #include "app/mainform.h"
 #include "commands/heiform.h"
 #include "commands/menuform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"

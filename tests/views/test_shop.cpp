@@ -5,7 +5,7 @@
 #include "commands/heiform.h"
 #include "commands/menuform.h"
 #include "commands/shopform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"

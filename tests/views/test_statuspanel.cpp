@@ -2,7 +2,7 @@
 // into the god's command menu (by Enter or a click on a frame) with the side menu freed.
 #include "app/mainform.h"
 #include "commands/menuform.h"
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "state/gamestate.h"

@@ -5,13 +5,27 @@
 
 namespace tvr {
 
+class FieldView;
+class Frame;
 class Label;
-class MainForm;
 class Sprite;
+
+// The panel's controls that the main window makes (they lie under the map, which hides them until the panel
+// is shown).
+struct StatusFrames {
+    Label* jobbox = nullptr;   // the god's title
+    Label* namebox = nullptr;  // the god's name
+    Sprite* charabox = nullptr; // the god's small picture
+    Frame* Frame1 = nullptr;   // ステータス (status)
+    Frame* Frame2 = nullptr;   // 兵士 (soldiers)
+    Frame* Frame3 = nullptr;   // アイテム (items)
+    Frame* Frame4 = nullptr;   // 所持金 (gold)
+};
 
 class StatusPanel {
 public:
-    explicit StatusPanel(MainForm& f);
+    StatusPanel(FieldView& f, StatusFrames& frames);
+    ~StatusPanel();
     void connectControls();
 
     // Fills the panel for god charano (1..6) and hides the field map, which lies over the panel.
@@ -37,7 +51,11 @@ public:
 
 private:
     void buildControls();
-    MainForm& m_f;
+    FieldView& m_f;
+    StatusFrames& m_s;
 };
+
+// The status panel of the running field (made with the main window).
+StatusPanel& statuspanel();
 
 } // namespace tvr

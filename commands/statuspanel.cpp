@@ -1,6 +1,6 @@
-#include "field/statuspanel.h"
+#include "commands/statuspanel.h"
 
-#include "app/mainform.h"
+#include "fieldview/fieldview.h"
 #include "commands/menuform.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
@@ -50,24 +50,42 @@ Label* value(QWidget* frame, int left, int top, int width)
 
 } // namespace
 
-StatusPanel::StatusPanel(MainForm& f)
-    : m_f(f)
+namespace {
+StatusPanel* g_statuspanel = nullptr;
+} // namespace
+
+StatusPanel& statuspanel()
 {
+    Q_ASSERT(g_statuspanel);
+    return *g_statuspanel;
+}
+
+StatusPanel::StatusPanel(FieldView& f, StatusFrames& frames)
+    : m_f(f)
+    , m_s(frames)
+{
+    g_statuspanel = this;
     buildControls();
+}
+
+StatusPanel::~StatusPanel()
+{
+    if (g_statuspanel == this)
+        g_statuspanel = nullptr;
 }
 
 void StatusPanel::buildControls()
 {
-    m_f.namebox->setGeometry(48, 16, 162, 33); // a pixel wider than laid out: "イグナストス" takes 162 in the installed font
-    m_f.namebox->setLabelFont(gothicFont(20.25, true));
-    m_f.namebox->setColor(Qt::white);
-    m_f.namebox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_f.jobbox->setAutoSize(false);
-    m_f.jobbox->setGeometry(216, 24, 105, 17);
-    m_f.jobbox->setLabelFont(gothicFont(11.25));
-    m_f.jobbox->setColor(Qt::white);
+    m_s.namebox->setGeometry(48, 16, 162, 33); // a pixel wider than laid out: "イグナストス" takes 162 in the installed font
+    m_s.namebox->setLabelFont(gothicFont(20.25, true));
+    m_s.namebox->setColor(Qt::white);
+    m_s.namebox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_s.jobbox->setAutoSize(false);
+    m_s.jobbox->setGeometry(216, 24, 105, 17);
+    m_s.jobbox->setLabelFont(gothicFont(11.25));
+    m_s.jobbox->setColor(Qt::white);
     // A click on the god's name or picture is one on the panel's background, which leaves the panel.
-    for (QWidget* w : std::initializer_list<QWidget*> { m_f.namebox, m_f.jobbox, m_f.charabox })
+    for (QWidget* w : std::initializer_list<QWidget*> { m_s.namebox, m_s.jobbox, m_s.charabox })
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The lines of the two value frames: a caption, its value and, for the two pairs, a "/" and the second
@@ -83,8 +101,8 @@ void StatusPanel::buildControls()
         int valueWidth;
         Label** second = nullptr;
     };
-    Frame* f1 = m_f.Frame1;
-    Frame* f2 = m_f.Frame2;
+    Frame* f1 = m_s.Frame1;
+    Frame* f2 = m_s.Frame2;
     const Line lines[] = {
         { f1, 16, 72, 65, "HP/MAXHP", &hpbox, 152, 25, &maxhpbox },
         { f1, 32, 72, 65, "攻撃力", &strbox, 152, 25 },
@@ -108,14 +126,14 @@ void StatusPanel::buildControls()
 
     const QPixmap potion = designPicture(QStringLiteral("potion"), QSize(32, 32));
     for (int i = 0; i < 4; ++i) {
-        auto* s = new Sprite(m_f.Frame3, 8 + 32 * i, 16, 32, 32);
+        auto* s = new Sprite(m_s.Frame3, 8 + 32 * i, 16, 32, 32);
         s->setPicture(potion);
         s->setAttribute(Qt::WA_TransparentForMouseEvents);
         s->hide();
         itempic[std::size_t(i)] = s;
     }
 
-    moneybox = value(m_f.Frame4, 40, 24, 81);
+    moneybox = value(m_s.Frame4, 40, 24, 81);
 }
 
 void StatusPanel::connectControls()
@@ -129,9 +147,9 @@ void StatusPanel::putstates(int charano)
     const GameState& g = state();
     if (charano >= 1 && charano <= 6) {
         const auto k = std::size_t(charano);
-        m_f.charabox->setPicture(designPicture(QStringLiteral("%1_1").arg(QLatin1String(godKey[k]))));
-        m_f.namebox->setText(godName[k]);
-        m_f.jobbox->setText(godTitle[k]);
+        m_s.charabox->setPicture(designPicture(QStringLiteral("%1_1").arg(QLatin1String(godKey[k]))));
+        m_s.namebox->setText(godName[k]);
+        m_s.jobbox->setText(godTitle[k]);
 
         // The panel's font has wider digits than the one it was laid out for: a reserve of five digits is
         // wider than its box. Such a number widens its box to the right, into the frame's empty part, rather
