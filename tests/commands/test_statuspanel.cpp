@@ -8,7 +8,7 @@
 #include "state/gamestate.h"
 #include "tests/support/menulayout.h"
 #include "tests/support/testsupport.h"
-#include "tests/views/viewsfixture.h"
+#include "tests/commands/viewsfixture.h"
 
 #include <QtTest>
 

@@ -10,7 +10,7 @@
 #include "field/sidemenu.h"
 #include "save/slots.h"
 #include "state/gamestate.h"
-#include "tests/views/viewsfixture.h"
+#include "tests/commands/viewsfixture.h"
 
 #include <QApplication>
 #include <QSettings>

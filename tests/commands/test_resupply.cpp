@@ -7,7 +7,7 @@
 #include "platform/cues.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"
-#include "tests/views/viewsfixture.h"
+#include "tests/commands/viewsfixture.h"
 
 #include <QtTest>
 

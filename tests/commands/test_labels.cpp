@@ -13,7 +13,7 @@
 #include "platform/controls.h"
 #include "state/gamestate.h"
 #include "tests/support/testsupport.h"
-#include "tests/views/viewsfixture.h"
+#include "tests/commands/viewsfixture.h"
 
 #include <QtTest>
 
