@@ -2,7 +2,7 @@
 // took exactly the draws the game makes.
 #include "battle/combat.h"
 #include "state/gamestate.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/draws.h"
 
 #include <QtTest>
 
@@ -39,7 +39,6 @@ GameState& battleState(int ghei, int dhei)
 class BattleRules : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_env = std::make_unique<test::Environment>(); }
 
     void troopClashes_data();
     void troopClashes();
@@ -64,7 +63,6 @@ private slots:
     void iconsAndBackgrounds();
 
 private:
-    std::unique_ptr<test::Environment> m_env;
 };
 
 void BattleRules::troopClashes_data()

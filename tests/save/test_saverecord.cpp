@@ -1,7 +1,7 @@
 // The save record on its own: the 222 keys and their text forms, the snap of demon positions, the defaults
 // of an empty slot and what the reader makes of values the game never writes.
 #include "save/saverecord.h"
-#include "tests/support/testsupport.h"
+#include "tests/support/draws.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -125,10 +125,8 @@ QStringList keysOf(const SaveRecord& r)
 
 class SaveRecordTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<test::Environment> env;
 
 private slots:
-    void initTestCase() { env = std::make_unique<test::Environment>(); }
 
     void keysAreTheGamesOwn222InOrder()
     {
