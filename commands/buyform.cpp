@@ -1,9 +1,9 @@
 #include "commands/buyform.h"
 
-#include "fieldview/fieldview.h"
 #include "commands/heiform.h"
 #include "commands/shopform.h"
 #include "commands/statuspanel.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"

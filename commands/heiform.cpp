@@ -1,7 +1,7 @@
 #include "commands/heiform.h"
 
-#include "fieldview/fieldview.h"
 #include "commands/statuspanel.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"

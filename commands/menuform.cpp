@@ -1,7 +1,7 @@
 #include "commands/menuform.h"
 
-#include "fieldview/fieldview.h"
 #include "commands/selectform.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "state/gamestate.h"

@@ -2,10 +2,10 @@
 // the press handler of the command window it unloads, so the windows it opens nest in that handler.
 #include "commands/menuform.h"
 
-#include "fieldview/fieldview.h"
 #include "commands/heiform.h"
 #include "commands/shopform.h"
 #include "commands/statuspanel.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "state/gamestate.h"
 

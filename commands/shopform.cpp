@@ -1,8 +1,8 @@
 #include "commands/shopform.h"
 
-#include "fieldview/fieldview.h"
 #include "commands/buyform.h"
 #include "commands/statuspanel.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "state/gamestate.h"

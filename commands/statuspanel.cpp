@@ -1,7 +1,7 @@
 #include "commands/statuspanel.h"
 
-#include "fieldview/fieldview.h"
 #include "commands/menuform.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"

@@ -1,10 +1,10 @@
 #include "field/orders.h"
 
-#include "fieldview/fieldview.h"
 #include "battle/battleform.h"
 #include "commands/menuform.h"
 #include "commands/selectform.h"
 #include "field/stagesetup.h"
+#include "fieldview/fieldview.h"
 #include "movement/movement.h"
 #include "platform/cues.h"
 #include "state/gamestate.h"

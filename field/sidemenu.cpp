@@ -1,10 +1,10 @@
 #include "field/sidemenu.h"
 
-#include "fieldview/fieldview.h"
 #include "battle/battleform.h"
 #include "commands/aboutform.h"
 #include "commands/menuform.h"
 #include "field/helpview.h"
+#include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/program.h"
 #include "state/gamestate.h"

@@ -1,8 +1,8 @@
 #include "movement/movement.h"
 
-#include "movement/steps.h"
-#include "fieldview/fieldview.h"
 #include "field/stagesetup.h"
+#include "fieldview/fieldview.h"
+#include "movement/steps.h"
 #include "movement/terrain.h"
 #include "platform/cues.h"
 #include "platform/random.h"

@@ -1,7 +1,7 @@
 // Narration and the two speech balloons of the event picture, and the three tail pictures.
 #include "fieldview/fieldview.h"
-#include "story/eventpicture.h"
 #include "platform/controls.h"
+#include "story/eventpicture.h"
 #include "story/sceneengine.h"
 
 #include <QPainter>

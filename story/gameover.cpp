@@ -1,7 +1,7 @@
 // The game-over screen: white text on black over the map view, the field stopped for good.
 #include "fieldview/fieldview.h"
-#include "story/eventpicture.h"
 #include "platform/cues.h"
+#include "story/eventpicture.h"
 #include "story/sceneengine.h"
 #include "story/scenekit.h"
 #include "story/words.h"

@@ -4,13 +4,13 @@
 #include "story/sceneengine.h"
 
 #include "fieldview/fieldview.h"
-#include "story/eventpicture.h"
 #include "platform/cues.h"
 #include "platform/pacer.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
+#include "story/eventpicture.h"
 #include "story/scenekit.h"
 
 namespace tvr {
