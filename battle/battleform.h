@@ -25,11 +25,11 @@ public:
     // The command of the last press, once; None when the menu went away without one.
     Command takeCommand();
 
-    AniButton* Command3 = nullptr; // アタック
-    AniButton* Command1 = nullptr; // 攻撃
-    AniButton* Command2 = nullptr; // 必殺技
-    AniButton* Command4 = nullptr; // アイテム
-    AniButton* Command5 = nullptr; // 退却
+    AniButton* Command3 = nullptr; // アタック (attack: troop against troop)
+    AniButton* Command1 = nullptr; // 攻撃 (attack: the god's own blow)
+    AniButton* Command2 = nullptr; // 必殺技 (special move, once per battle)
+    AniButton* Command4 = nullptr; // アイテム (item: drink a potion)
+    AniButton* Command5 = nullptr; // 退却 (retreat)
 
 protected:
     QWidget* namedFocus() const override { return m_focus; }
@@ -53,8 +53,11 @@ public:
     void setchara2(int god, int chip);
     void setpos();
 
+    // talkset1: a message in the message bar (talkword1 in Picture3); every caller writes it at (16, 16).
     int talkset1(const QString& words, int tleft, int ttop);
+    // talkset2: the god's HP balloon (talkword, talkbox), its tail huki below the box's right end.
     int talkset2(const QString& words, int tleft, int ttop);
+    // talkset3: the boss's HP balloon (talkword2, talkbox2), its tail huki2 below the box's left end.
     int talkset3(const QString& words, int tleft, int ttop);
     void allclear();
     void hpcheck();

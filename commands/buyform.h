@@ -1,5 +1,6 @@
 // The purchase window of the shop: how many potions or groups of soldiers to buy, and their cost. Unloaded
-// when it closes, so every purchase starts from its design.
+// when it closes, so every purchase starts from its design. Label1 heads the count with "個数/費用" (count /
+// cost) for potions or "グループ数/費用" (groups / cost) for soldiers.
 #pragma once
 
 #include "platform/controls.h"

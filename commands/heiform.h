@@ -1,5 +1,6 @@
 // The troop resupply window: moves reserve soldiers of the selected god into its troop, in groups of 100,
-// up to the troop's capacity of gcarry hundred. Only hidden between showings, so it keeps its values.
+// up to the troop's capacity of gcarry hundred. Only hidden between showings, so it keeps its values. Its
+// prompt Label1 asks "何グループ補給しますか？" (how many groups to resupply?).
 #pragma once
 
 #include "platform/controls.h"

@@ -32,12 +32,12 @@ public:
     void loaddata2();
     void loaddata3();
 
-    AniButton* Command1 = nullptr; // 出陣
-    AniButton* Command3 = nullptr; // 移動
-    AniButton* Command4 = nullptr; // 状態
-    AniButton* Command5 = nullptr; // 兵士補給
-    AniButton* Command6 = nullptr; // 購入
-    AniButton* Command7 = nullptr; // ﾒﾆｭｰの終了
+    AniButton* Command1 = nullptr; // 出陣 (sortie: send a god out of the castle)
+    AniButton* Command3 = nullptr; // 移動 (move: click a destination next)
+    AniButton* Command4 = nullptr; // 状態 (status: the status panel)
+    AniButton* Command5 = nullptr; // 兵士補給 (resupply soldiers: reserve into the troop)
+    AniButton* Command6 = nullptr; // 購入 (buy: the town's shop)
+    AniButton* Command7 = nullptr; // ﾒﾆｭｰの終了 (close the menu)
     std::array<AniButton*, 5> databutton {}; // DATA 1..4, CANCEL
 
 private:

@@ -33,7 +33,7 @@ class MenuForm;
 // last count marked; returns once a god is picked and what the pick opened has closed.
 void showSelection(const QString& prompt);
 
-// God k's command menu, k selected and its portrait drawn, laid out with 購入 when k stands on a town, and
+// God k's command menu, k selected and its portrait drawn, laid out with 購入 (buy) when k stands on a town, and
 // placed; the caller shows it.
 MenuForm& godMenu(int k);
 

@@ -15,9 +15,9 @@ public:
     // Over the right part of the status panel: 3315 and 180 twips inside the main window's corner.
     void setpos();
 
-    AniButton* Command1 = nullptr; // 回復薬
-    AniButton* Command2 = nullptr; // 兵士
-    AniButton* Command3 = nullptr; // 店を出る
+    AniButton* Command1 = nullptr; // 回復薬 (potion)
+    AniButton* Command2 = nullptr; // 兵士 (soldiers: for the reserve, in groups of 100)
+    AniButton* Command3 = nullptr; // 店を出る (leave the shop)
 
 private:
     void command1Click();

@@ -34,7 +34,11 @@ public:
     // (modally; returns when that menu closes).
     void backmap();
 
-    // The value labels inside the frames, by their game names.
+    // The value labels inside the frames, by their game names. In ステータス (status): hpbox / maxhpbox
+    // "HP/MAXHP", strbox 攻撃力 (attack), defbox 防御力 (defence), intbox 神力 (divine power), speedbox 移動力
+    // (movement), carrybox 統率力 (leadership). In 兵士 (soldiers): heibox / maxheibox 戦闘参加兵士/待機兵士
+    // (fighting / reserve soldiers), hstrbox / hdefbox the troop's 攻撃力 / 防御力. In アイテム (items): the
+    // potion icons itempic. In 所持金 (gold): moneybox.
     Label* hpbox = nullptr;
     Label* maxhpbox = nullptr;
     Label* strbox = nullptr;

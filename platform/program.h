@@ -25,7 +25,8 @@ double screenHeightTw();
 
 // Maps the fonts the game asks for by name to the ones installed here. Call once at start.
 void installFontSubstitutions();
-// "ＭＳ Ｐゴシック" (every message) and "ＤＦまるもじ体W7" (about box) at a point size, laid out at 96 dpi.
+// "ＭＳ Ｐゴシック" (a proportional gothic, that is sans-serif, face: every message) and "ＤＦまるもじ体W7" (a bold
+// rounded face: the about box) at a point size, laid out at 96 dpi.
 QFont gothicFont(double points, bool bold = false);
 QFont roundFont(double points, bool bold = false);
 extern const QString kGothicFamily;

@@ -120,6 +120,6 @@ constexpr std::array<i16, 7> gbasewait { 0, 500, 450, 500, 450, 500, 400 };
 
 // God names: lower-case picture names and the display names of messages.
 extern const std::array<const char*, 7> godKey;   // "elore", "dish", ...
-extern const std::array<QString, 7> godName;      // "エロール", ...
+extern const std::array<QString, 7> godName;      // "エロール", ... (in katakana)
 
 } // namespace tvr
