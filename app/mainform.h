@@ -61,10 +61,11 @@ public:
     void endForLoad() override;
     int chipcopy(int countno, int chipkind);
 
-    // ---- Narration and the two balloons on the event picture (the scene engine draws them)
-    void talkset1(const QString& words, int tleft, int ttop);
-    void talkset2(const QString& words, int tleft, int ttop, int hukip);
-    void talkset3(const QString& words, int tleft, int ttop, int hukip);
+    // ---- Texts on the event picture (the scene engine draws them); hukip picks the tail: 1 below the box's
+    // left end, 2 below its right end, 3 beside its left side
+    void talkset1(const QString& words, int tleft, int ttop);             // narration (talkword)
+    void talkset2(const QString& words, int tleft, int ttop, int hukip);  // balloon 1 (talkword, talkbox)
+    void talkset3(const QString& words, int tleft, int ttop, int hukip);  // balloon 2 (talkword2, talkbox2)
 
     // ---- Controls the parts never see, front to back as the window stacks them
     Surface* Picture4 = nullptr;   // right border strip
