@@ -225,12 +225,33 @@ private slots:
         QVERIFY(!f->talkword3->shown() && !f->bigchara->shown() && !f->talkbox->shown() && !f->huki3->shown());
     }
 
+    // A god counts as on a town only standing exactly on one of the five, whichever god it is.
+    void godOnTown()
+    {
+        for (int n = 1; n <= 5; ++n)
+            f->town[std::size_t(n)]->setPos(64 * n, 96);
+        for (int k = 1; k <= 6; ++k) {
+            Sprite* god = f->god2[std::size_t(k)];
+            for (int n = 1; n <= 5; ++n) {
+                god->setPos(64 * n, 96);
+                QVERIFY2(ontown(k), qPrintable(QStringLiteral("god %1 on town %2").arg(k).arg(n)));
+            }
+            god->setPos(64 * 5 + 8, 96);
+            QVERIFY(!ontown(k));
+            god->setPos(64, 96 - 32);
+            QVERIFY(!ontown(k));
+        }
+        QVERIFY(!ontown(0));
+        QVERIFY(!ontown(7));
+    }
+
     // The portrait: the figure where its mask is black, the side panel's own picture everywhere else.
     void portraitStandsOverThePanel()
     {
         f->show();
         f->visualset1(QStringLiteral("elore"));
         QVERIFY(f->bigchara->shown());
+        QCOMPARE(f->bigchara->geometry(), QRect(10, 10, 180, 390));
         const QImage sheet = loadPicture(QStringLiteral("\\visual\\eloredis.bmp"))->convertToFormat(QImage::Format_RGB32);
         f->bigchara->hide();
         const QImage panel = f->sidebox->grab(QRect(10, 10, 180, 390)).toImage().convertToFormat(QImage::Format_RGB32);
