@@ -1,5 +1,5 @@
-// Building a stage: the stage file reader, the tile table, the set-up of each stage with its draws in order,
-// and the rebuild after a load with its timer rules.
+// Building a stage on the field: the set-up of each stage with its draws in order, the rebuild after a load
+// with its timer rules, bad stage files and tile sheets, and the map drawn cell by cell.
 #include "app/mainform.h"
 #include "field/stagesetup.h"
 #include "movement/terrain.h"
@@ -17,17 +17,6 @@
 using namespace tvr;
 
 namespace {
-QByteArray kinds(int count, const char* sep = ",")
-{
-    QByteArray out;
-    for (int i = 0; i < count; ++i) {
-        if (i)
-            out += sep;
-        out += QByteArray::number(i % 37 + 1);
-    }
-    return out;
-}
-
 std::deque<double> stageDraws(double m, double sign, double troop)
 {
     std::deque<double> d;
@@ -63,61 +52,6 @@ class StageTest : public QObject {
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
     void init() { f = test::freshMainForm(); }
-
-    void stageFileReader_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("kind900");
-        QTest::newRow("commas") << kinds(900) << true << 900 % 37;
-        QTest::newRow("mixed separators") << QByteArray("1, 2\n3\r\n 4,,5\t") + kinds(895, " \n") << true << 895 % 37;
-        QTest::newRow("values past the 900th are not read") << kinds(900) + ",x,y,7" << true << 900 % 37;
-        QTest::newRow("kind above 37 is kept") << QByteArray("40 ") + kinds(899) << true << 899 % 37;
-        QTest::newRow("too few values") << kinds(899) << false << 0;
-        QTest::newRow("not a number") << QByteArray("1,2,abc,") + kinds(897) << false << 0;
-        QTest::newRow("fraction") << QByteArray("1.5,") + kinds(899) << false << 0;
-        QTest::newRow("past 16 bits") << QByteArray("70000,") + kinds(899) << false << 0;
-        QTest::newRow("number then a NUL") << QByteArray("77\0zz,", 6) + kinds(899) << false << 0;
-        QTest::newRow("number then a form feed") << QByteArray("7\f,") + kinds(899) << false << 0;
-        QTest::newRow("signed numbers") << QByteArray("-3,+5,") + kinds(898) << true << 898 % 37;
-        QTest::newRow("empty") << QByteArray() << false << 0;
-    }
-    void stageFileReader()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(bool, ok);
-        QFETCH(int, kind900);
-        QString error;
-        const auto r = parseStageFile(text, &error);
-        QCOMPARE(r.has_value(), ok);
-        if (ok)
-            QCOMPARE(int((*r)[899]), kind900 == 0 ? 37 : kind900);
-        else
-            QVERIFY(!error.isEmpty());
-    }
-
-    void tileTable_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QRect>("rect");
-        QTest::newRow("1") << 1 << QRect(0, 0, 32, 32);
-        QTest::newRow("10") << 10 << QRect(288, 0, 32, 32);
-        QTest::newRow("11") << 11 << QRect(0, 32, 32, 32);
-        QTest::newRow("16") << 16 << QRect(160, 32, 32, 32);
-        QTest::newRow("17") << 17 << QRect(0, 64, 32, 32);
-        QTest::newRow("26") << 26 << QRect(288, 64, 32, 32);
-        QTest::newRow("27") << 27 << QRect(0, 96, 32, 32);
-        QTest::newRow("32") << 32 << QRect(160, 96, 32, 32);
-        QTest::newRow("33") << 33 << QRect(0, 128, 32, 32);
-        QTest::newRow("37") << 37 << QRect(128, 128, 32, 32);
-        QTest::newRow("above 37 uses kind 1") << 38 << QRect(0, 0, 32, 32);
-    }
-    void tileTable()
-    {
-        QFETCH(int, kind);
-        QFETCH(QRect, rect);
-        QCOMPARE(tileRect(kind), rect);
-    }
 
     void stageSetupDrawsInOrder_data()
     {
@@ -206,28 +140,6 @@ private slots:
             QCOMPARE(QPoint(g.dendx[i], g.dendy[i]), s.town[i - 5]);
     }
 
-    // The stage maps we ship: castles and towns stand on castle or town ground, and every cell is a kind.
-    void shippedStagesAreSound()
-    {
-        for (int stage = 1; stage <= 3; ++stage) {
-            QFile file(dataPath(QStringLiteral("\\map\\stage%1.dat").arg(stage)));
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-            QString error;
-            const auto k = parseStageFile(file.readAll(), &error);
-            QVERIFY2(k, qPrintable(error));
-            const StageRow& s = kStages[stage];
-            auto kindAt = [&](QPoint p) { return int((*k)[std::size_t(p.x() / 32 + p.y() / 32 * 30)]); };
-            QList<QPoint> places { s.gcastle, s.dcastle };
-            for (int n = 1; n <= 5; ++n)
-                places << s.town[n];
-            for (QPoint p : places)
-                QVERIFY2(kindAt(p) >= 35 && kindAt(p) <= 37, qPrintable(QStringLiteral("stage %1 at %2,%3: kind %4")
-                                                                           .arg(stage).arg(p.x()).arg(p.y()).arg(kindAt(p))));
-            for (i16 v : *k)
-                QVERIFY(v >= 1 && v <= 37);
-        }
-    }
-
     void rebuildAfterLoadRestartsWhatTheGameShows()
     {
         build(1);
@@ -285,20 +197,20 @@ private slots:
         QTest::addColumn<QString>("sheetCut"); // how the shipped sheet is spoilt, "" not at all
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("500 kinds") << kinds(500) << "" << "stage1.dat" << "900 needed";
-        QTest::newRow("sheet cut to half") << kinds(900) << "half" << "fieldchip1.bmp" << "header says";
-        QTest::newRow("sheet cut, length cleared") << kinds(900) << "half, no length" << "fieldchip1.bmp"
+        QTest::newRow("500 kinds") << test::stageFileText(500) << "" << "stage1.dat" << "900 needed";
+        QTest::newRow("sheet cut to half") << test::stageFileText(900) << "half" << "fieldchip1.bmp" << "header says";
+        QTest::newRow("sheet cut, length cleared") << test::stageFileText(900) << "half, no length" << "fieldchip1.bmp"
                                                   << "rows need";
-        QTest::newRow("sheet one row short") << kinds(900) << "one row short" << "fieldchip1.bmp" << "bytes";
-        QTest::newRow("sheet no picture") << kinds(900) << "garbage" << "fieldchip1.bmp" << "cannot be read";
-        QTest::newRow("sheet with the short header, cut") << kinds(900) << "core header, half" << "fieldchip1.bmp"
+        QTest::newRow("sheet one row short") << test::stageFileText(900) << "one row short" << "fieldchip1.bmp" << "bytes";
+        QTest::newRow("sheet no picture") << test::stageFileText(900) << "garbage" << "fieldchip1.bmp" << "cannot be read";
+        QTest::newRow("sheet with the short header, cut") << test::stageFileText(900) << "core header, half" << "fieldchip1.bmp"
                                                         << "rows need";
-        QTest::newRow("sheet far too large to hold") << kinds(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
-        QTest::newRow("sheet with rows past any file") << kinds(900) << "endless rows" << "fieldchip1.bmp"
+        QTest::newRow("sheet far too large to hold") << test::stageFileText(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
+        QTest::newRow("sheet with rows past any file") << test::stageFileText(900) << "endless rows" << "fieldchip1.bmp"
                                                      << "rows need 184467440";
-        QTest::newRow("sheet missing") << kinds(900) << "missing" << "fieldchip1.bmp" << "missing";
-        QTest::newRow("sheet too narrow") << kinds(900) << "100 x 200" << "fieldchip1.bmp" << "smaller than 320 x 160";
-        QTest::newRow("sheet too low") << kinds(900) << "400 x 100" << "fieldchip1.bmp" << "smaller than 320 x 160";
+        QTest::newRow("sheet missing") << test::stageFileText(900) << "missing" << "fieldchip1.bmp" << "missing";
+        QTest::newRow("sheet too narrow") << test::stageFileText(900) << "100 x 200" << "fieldchip1.bmp" << "smaller than 320 x 160";
+        QTest::newRow("sheet too low") << test::stageFileText(900) << "400 x 100" << "fieldchip1.bmp" << "smaller than 320 x 160";
     }
     void badDataEndsCleanly()
     {

@@ -1,9 +1,9 @@
 // The eight detour scans on small maps: which side they choose, where they stop, and that they leave the
 // unit's delay and its side's flags as computed for the cell it stands on.
-#include "movement/movement.h"
+#include "movement/steps.h"
 #include "movement/terrain.h"
 #include "state/gamestate.h"
-#include "tests/movement/fieldfixture.h"
+#include "tests/movement/mapfixture.h"
 
 #include <QtTest>
 

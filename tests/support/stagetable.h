@@ -1,7 +1,9 @@
 // The three stages as the game's design lays them out, written down once for the tests so that no test takes
 // a place or a boss value from the stage set-up it checks. Places are map pixels (left, top) of cell corners.
+// Also the text of a stage file made up for a test. Qt Core alone: the tests of the stage rules use it too.
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 
 namespace tvr::test {
@@ -24,5 +26,17 @@ inline const StageRow kStages[4] = {
     { { 832, 64 }, { {}, { 192, 896 }, { 864, 832 }, { 192, 608 }, { 512, 640 }, { 96, 320 } }, { 64, 864 },
       { -630, 10 }, 30, 500, 100, 90, 100, 10 },
 };
+
+// A stage file of count kinds, 1..37 in turn, with sep between them.
+inline QByteArray stageFileText(int count, const char* sep = ",")
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out += sep;
+        out += QByteArray::number(i % 37 + 1);
+    }
+    return out;
+}
 
 } // namespace tvr::test
