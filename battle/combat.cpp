@@ -240,7 +240,9 @@ RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods)
     }
     for (int j = 1; j <= 6; ++j) {
         Place& god = r.gods[std::size_t(j)];
-        if (god.x == -32 && god.y == -32)
+        // Beaten gods are kept at (-32, -32). The god that retreated is never one of them, even when the push
+        // has just taken it there from (64, 64) in stage 1: left there it could never be clicked again.
+        if (j != k && god.x == -32 && god.y == -32)
             continue;
         god.x = clampToMap(god.x);
         god.y = clampToMap(god.y);

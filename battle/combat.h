@@ -119,8 +119,8 @@ struct RetreatEnd {
 };
 // The retreat of god battlechara: pushed three cells toward the gods' castle's corner (`retreatPush`), shown
 // (a god that met the enemy while waiting inside the castle is out on the field now; hidden it could neither
-// be clicked nor sent out again), its pause mark cleared; then every god but a beaten one, standing at
-// (-32, -32), is kept on the map.
+// be clicked nor sent out again), its pause mark cleared; then it and every god but a beaten one, standing at
+// (-32, -32), are kept on the map.
 RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods);
 
 // ---- Whole exchanges: the rules of one command applied to the game state

@@ -473,6 +473,10 @@ void BattleRules::retreatHandOver_data()
                                                                << QPointF(928, 0);
     QTest::newRow("stage 3: between cell corners") << 3 << 6 << Place { 408, 600, true } << QPointF(504, 504);
     QTest::newRow("stage 3: from the far corner") << 3 << 2 << Place { 928, 0, true } << QPointF(928, 0);
+    // Mended: the push may end exactly where beaten gods are kept; the god that retreated is on the field
+    // all the same and is kept on the map, not left off it where it could never be clicked again.
+    QTest::newRow("stage 1 from (64, 64): pushed onto (-32, -32)") << 1 << 2 << Place { 64, 64, true }
+                                                                 << QPointF(0, 0);
     // Mended: a god that met the enemy while waiting inside the castle is out on the field afterwards.
     QTest::newRow("met while waiting in the castle: shown") << 2 << 2 << Place { 32, 896, false }
                                                             << QPointF(0, 928);
