@@ -22,6 +22,28 @@ GameState& godFour()
     g.gitem[3] = 2;
     return g;
 }
+
+// The columns of every shop row: the kind of goods, then god 4's potions, the party's gold and god 4's reserve.
+void shopColumns()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("gitem");
+    QTest::addColumn<int>("ggold");
+    QTest::addColumn<int>("gmhei");
+}
+
+// God 4 in a town with the current row's potions, gold and reserve.
+GameState& shopper()
+{
+    QFETCH(int, gitem);
+    QFETCH(int, ggold);
+    QFETCH(int, gmhei);
+    GameState& g = godFour();
+    g.gitem[4] = i16(gitem);
+    g.ggold = i16(ggold);
+    g.gmhei[4] = i16(gmhei);
+    return g;
+}
 } // namespace
 
 class TradeTest : public QObject {
@@ -106,10 +128,7 @@ void TradeTest::resupply()
 // The most units that fit now: counts 1 to `most` can be bought, one more cannot (nor can none).
 void TradeTest::whatFits_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("gitem");
-    QTest::addColumn<int>("ggold");
-    QTest::addColumn<int>("gmhei");
+    shopColumns();
     QTest::addColumn<int>("most");
     QTest::newRow("potions: gold 1500") << 1 << 0 << 1500 << 0 << 1;
     QTest::newRow("potions: gold 2500") << 1 << 0 << 2500 << 0 << 2;
@@ -134,14 +153,8 @@ void TradeTest::whatFits_data()
 void TradeTest::whatFits()
 {
     QFETCH(int, mode);
-    QFETCH(int, gitem);
-    QFETCH(int, ggold);
-    QFETCH(int, gmhei);
     QFETCH(int, most);
-    GameState& g = godFour();
-    g.gitem[4] = i16(gitem);
-    g.ggold = i16(ggold);
-    g.gmhei[4] = i16(gmhei);
+    GameState& g = shopper();
     QVERIFY(!fits(g, mode, 0));
     for (int n = 1; n <= most; ++n)
         QVERIFY2(fits(g, mode, n), qPrintable(QString::number(n)));
@@ -151,10 +164,7 @@ void TradeTest::whatFits()
 // OK with `count` chosen: what the god takes and what the party pays; only what fits is bought.
 void TradeTest::purchase_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("gitem");
-    QTest::addColumn<int>("ggold");
-    QTest::addColumn<int>("gmhei");
+    shopColumns();
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("bought");
     QTest::addColumn<int>("goldAfter");
@@ -178,14 +188,8 @@ void TradeTest::purchase_data()
 void TradeTest::purchase()
 {
     QFETCH(int, mode);
-    QFETCH(int, gitem);
-    QFETCH(int, ggold);
-    QFETCH(int, gmhei);
     QFETCH(int, count);
-    GameState& g = godFour();
-    g.gitem[4] = i16(gitem);
-    g.ggold = i16(ggold);
-    g.gmhei[4] = i16(gmhei);
+    GameState& g = shopper();
     const GameState before = g;
     QTEST(trade::purchase(g, mode, count), "bought");
     QTEST(int(g.ggold), "goldAfter");
