@@ -197,6 +197,10 @@ void BattleRules::godAttack_data()
     QTest::newRow("blow on a troop, strike back") << 3000 << 0 << 0 << 100 << four << int(Decision::Continue) << 1160 << 43 << 77 << 1840 << 100;
     QTest::newRow("unit beaten: no strike back, two draws") << 1100 << 0 << 0 << 100 << draws({ .5, .5 }) << int(Decision::Victory) << 1160 << 0 << 120 << 0 << 100;
     QTest::newRow("boss troop emptied: it still strikes") << 1100 << 10 << 0 << 100 << four << int(Decision::Continue) << 1160 << 10 << 110 << 0 << 100;
+    // 660 soldiers with a = 1 against gdef 100: (6.6 x 15 - 100) / 5 = -0.2, rounded to 0, which is no
+    // fallback; 600 give -2, which falls back to k x 5 = 10.
+    QTest::newRow("strike back rounded to 0 does no harm") << 1820 << 0 << 0 << 100 << draws({ .5, .5, 0, .5 }) << int(Decision::Continue) << 1160 << 0 << 120 << 660 << 100;
+    QTest::newRow("strike back below 0: k x 5") << 1760 << 0 << 0 << 100 << draws({ .5, .5, 0, .5 }) << int(Decision::Continue) << 1160 << 10 << 110 << 600 << 100;
     // 6 x 90 / 30 - 2 = 16 and 6 x 130 / 30 - 1.6 = 24.4.
     QTest::newRow("duel blows") << 0 << 10 << 1 << 100 << four << int(Decision::Continue) << 24 << 16 << 104 << 0 << 76;
     QTest::newRow("duel: boss falls at 0 and does not strike") << 0 << 10 << 1 << 24 << four << int(Decision::BossVictory) << 24 << 16 << 120 << 0 << 0;
@@ -577,6 +581,8 @@ void BattleRules::balloons_data()
     QTest::newRow("10 of 100") << 10 << 100 << "もうだめだぁ！" << 432 << "もうだめだぁ！";
     QTest::newRow("11 of 100") << 11 << 100 << "かなり辛いよぉ" << 432 << "かなり辛いよぉ";
     QTest::newRow("29 of 100") << 29 << 100 << "ちょっと苦しいや" << 432 << "ちょっと苦しいや";
+    QTest::newRow("30 of 100") << 30 << 100 << "ちょっと苦しいや" << 432 << "ちょっと苦しいや";
+    QTest::newRow("31 of 100") << 31 << 100 << "まだ大丈夫" << 432 << "まだ大丈夫";
     QTest::newRow("40 of 100") << 40 << 100 << "まだ大丈夫" << 432 << "まだ大丈夫";
     QTest::newRow("41 of 100") << 41 << 100 << "元気だよ" << 462 << "元気だよ";
     QTest::newRow("70 of 100") << 70 << 100 << "けっこう元気" << 432 << "かなり元気";
