@@ -37,6 +37,19 @@ QString bossName(int stage)
     }
 }
 
+combat::Place placeOf(const Sprite* s)
+{
+    return { s->left(), s->top(), s->shown() };
+}
+
+// An image put where the rules left it; shown or hidden only when that changes.
+void putOn(Sprite* s, const combat::Place& p)
+{
+    s->setPos(p.x, p.y);
+    if (p.shown != s->shown())
+        s->setVisible(p.shown);
+}
+
 const char* const kAttackCue[7] = { nullptr, "elat", "diat", "gaat", "igat", "naat", "galat" };
 const char* const kSpecialCue[7] = { nullptr, "elsp", "disp", "gasp", "igsp", "nasp", "galsp" };
 const char* const kSpecialBack[7] = { nullptr, "eback", "dback", "gaeback", "iback", "nback", "gback" };
@@ -775,22 +788,14 @@ void BattleForm::retreat()
     battleform().unload();
 
     FieldView& f = fieldview();
-    if (k >= 1 && k <= 6) {
-        Sprite* god = f.god2[std::size_t(k)];
-        const QPoint push = combat::retreatPush(g.stageno);
-        god->setPos(god->left() + push.x(), god->top() + push.y());
+    combat::GodPlaces places;
+    for (int j = 1; j <= 6; ++j)
+        places[std::size_t(j)] = placeOf(f.god2[std::size_t(j)]);
+    const combat::RetreatEnd r = combat::retreatHandOver(g, places);
+    if (r.stopGod)
         f.mtimer[std::size_t(k)]->stop();
-        g.timerflag[k] = 0;
-        // A god that met the enemy while waiting inside the castle is out on the field now; hidden it
-        // could neither be clicked nor sent out again for the rest of the stage.
-        god->show();
-    }
-    for (int j = 1; j <= 6; ++j) {
-        Sprite* god = f.god2[std::size_t(j)];
-        if (god->left() == -32 && god->top() == -32)
-            continue;
-        god->setPos(combat::clampToMap(god->left()), combat::clampToMap(god->top()));
-    }
+    for (int j = 1; j <= 6; ++j)
+        putOn(f.god2[std::size_t(j)], r.gods[std::size_t(j)]);
     f.settimer();
 }
 
@@ -895,31 +900,22 @@ void BattleForm::enterAfterVictory()
     FieldView& f = fieldview();
     const int m = g.battlemons;
     m_bresult = 0;
-    g.daccount = sat16((long long)g.daccount - 1);
-    if (m >= 0 && m <= 9) {
-        Sprite* unit = f.mons[std::size_t(m)];
-        unit->hide();
+    combat::Landmarks field;
+    for (int t = 1; t <= 5; ++t)
+        field.town[std::size_t(t)] = placeOf(f.town[std::size_t(t)]);
+    field.gcastle = placeOf(f.gcastle);
+    field.dcastle = placeOf(f.dcastle);
+    const combat::VictoryEnd v = combat::victoryHandOver(g, field);
+    if (v.onField) {
         f.dtimer[std::size_t(m)]->stop();
-        g.timerflag[m + 7] = 0;
-        if (g.daccount > 0) {
-            const combat::Respawn r = combat::respawn(g.stageno);
-            const Sprite* target = r.target <= 5 ? f.town[std::size_t(r.target)] : f.gcastle;
-            g.dendx[m] = toI16(target->left());
-            g.dendy[m] = toI16(target->top());
-            g.dheispeed[m] = r.speed;
-            g.dhei[m] = r.troop;
-            g.dhstr[m] = 14;
-            g.dhdef[m] = 14;
-            unit->setPos(f.dcastle->left(), f.dcastle->top());
-            unit->show();
+        putOn(f.mons[std::size_t(m)], v.unit);
+        if (v.setsOut)
             f.dtimer[std::size_t(m)]->start();
-        } else {
-            unit->setPos(992, 992);
-            if (Sprite* boss = f.boss()) {
-                boss->setPos(f.dcastle->left(), f.dcastle->top());
-                boss->show();
-                f.talkset4(bossName(g.stageno) + QStringLiteral("が現れました"), 12, 12);
-            }
+    }
+    if (v.bossOut) {
+        if (Sprite* boss = f.boss()) {
+            putOn(boss, v.boss);
+            f.talkset4(bossName(g.stageno) + QStringLiteral("が現れました"), 12, 12);
         }
     }
     closeWindows();

@@ -199,6 +199,57 @@ double clampToMap(double v)
     return v < 0 ? 0 : (v > 928 ? 928 : v);
 }
 
+VictoryEnd victoryHandOver(GameState& g, const Landmarks& field)
+{
+    const int m = g.battlemons;
+    VictoryEnd v;
+    g.daccount = sat16((long long)g.daccount - 1);
+    if (m < 0 || m > 9)
+        return v;
+    v.onField = true;
+    g.timerflag[m + 7] = 0;
+    if (g.daccount > 0) {
+        const Respawn r = respawn(g.stageno);
+        const Place& target = r.target <= 5 ? field.town[std::size_t(r.target)] : field.gcastle;
+        g.dendx[m] = toI16(target.x);
+        g.dendy[m] = toI16(target.y);
+        g.dheispeed[m] = r.speed;
+        g.dhei[m] = r.troop;
+        g.dhstr[m] = 14;
+        g.dhdef[m] = 14;
+        v.unit = { field.dcastle.x, field.dcastle.y, true };
+        v.setsOut = true;
+        return v;
+    }
+    v.unit = { 992, 992, false };
+    v.bossOut = g.stageno >= 1 && g.stageno <= 3;
+    v.boss = { field.dcastle.x, field.dcastle.y, true };
+    return v;
+}
+
+RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods)
+{
+    const int k = g.battlechara;
+    RetreatEnd r { gods };
+    if (k >= 1 && k <= 6) {
+        Place& god = r.gods[std::size_t(k)];
+        const QPoint push = retreatPush(g.stageno);
+        god = { god.x + push.x(), god.y + push.y(), true };
+        g.timerflag[k] = 0;
+        r.stopGod = true;
+    }
+    for (int j = 1; j <= 6; ++j) {
+        Place& god = r.gods[std::size_t(j)];
+        // Beaten gods are kept at (-32, -32). The god that retreated is never one of them, even when the push
+        // has just taken it there from (64, 64) in stage 1: left there it could never be clicked again.
+        if (j != k && god.x == -32 && god.y == -32)
+            continue;
+        god.x = clampToMap(god.x);
+        god.y = clampToMap(god.y);
+    }
+    return r;
+}
+
 namespace {
 // Share of the maximum in whole percent, rounded down; nothing when the maximum is not positive.
 std::optional<long long> hpShare(int hp, int mhp)

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace tvr::combat {
@@ -82,6 +83,45 @@ std::optional<QString> bossBalloon(int hp, int mhp);
 int iconCount(int soldiers);
 // Battle background picture for a terrain kind, empty for a kind outside 1..37.
 QString battleBackground(int kind);
+
+// ---- The return to the field: where the units stand afterwards, without their images
+
+// An image on the field map: its Left and Top in map pixels and whether it is shown.
+struct Place {
+    double x = 0, y = 0;
+    bool shown = false;
+};
+
+// What a respawn and the boss's coming out read: the towns 1..5 (0 unused) and both castles.
+struct Landmarks {
+    std::array<Place, 6> town {};
+    Place gcastle, dcastle;
+};
+
+struct VictoryEnd {
+    bool onField = false;  // battlemons is a demon unit 0..9: `unit` and its timer apply
+    Place unit;            // where it stands afterwards; its timer stops, its pause mark is cleared
+    bool setsOut = false;  // it has set out again: its timer starts
+    bool bossOut = false;  // the stage's boss comes out onto `boss`, with its message
+    Place boss;
+};
+// Enter after a victory over demon unit battlemons: one victory fewer still needed. While some are still
+// needed the unit sets out again from the demons' castle toward a town or the gods' castle, with a new speed
+// and troop (the draws of `respawn`); once none is, it is parked off the map at (992, 992), hidden, and the
+// stage's boss comes out on the demons' castle, again at every later victory of the stage.
+VictoryEnd victoryHandOver(GameState& g, const Landmarks& field);
+
+// The six gods' images, 1..6 (0 unused).
+using GodPlaces = std::array<Place, 7>;
+struct RetreatEnd {
+    GodPlaces gods;
+    bool stopGod = false; // god battlechara's timer stops: it stands still until its next order
+};
+// The retreat of god battlechara: pushed three cells toward the gods' castle's corner (`retreatPush`), shown
+// (a god that met the enemy while waiting inside the castle is out on the field now; hidden it could neither
+// be clicked nor sent out again), its pause mark cleared; then it and every god but a beaten one, standing at
+// (-32, -32), are kept on the map.
+RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods);
 
 // ---- Whole exchanges: the rules of one command applied to the game state
 

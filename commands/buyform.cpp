@@ -3,27 +3,14 @@
 #include "commands/heiform.h"
 #include "commands/shopform.h"
 #include "commands/statuspanel.h"
+#include "commands/trade.h"
 #include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
 
-#include <algorithm>
-
 namespace tvr {
-
-namespace {
-
-constexpr int kMaxPotions = 4; // what a god can carry, and the icons the status panel has
-
-// Potions the god holds as the shop counts them: a saved game may carry a number outside 0 to 4.
-int potionsHeld(const GameState& g)
-{
-    return std::clamp(int(g.gitem[g.nowchara]), 0, kMaxPotions);
-}
-
-} // namespace
 
 FormSlot<BuyForm>& buyform()
 {
@@ -63,26 +50,12 @@ BuyForm::BuyForm()
     moveTw(2925, 2970);
 }
 
-int BuyForm::price(int mode)
-{
-    return mode == 1 ? 1000 : 100;
-}
-
-bool BuyForm::fits(int n) const
-{
-    const GameState& g = state();
-    if (n < 1 || g.ggold < 1LL * n * price(mode))
-        return false;
-    if (mode == 1)
-        return potionsHeld(g) + n <= kMaxPotions;
-    // The reserve is a 16-bit number: the count stops where the soldiers would no longer fit in it.
-    return g.gmhei[g.nowchara] + 100LL * n <= kI16Max;
-}
-
 void BuyForm::showCount()
 {
     buybox->setText(QString::number(count()));
-    goldbox->setText(QString::number(count() * price(mode)));
+    goldbox->setText(QString::number(count() * trade::price(mode)));
+    Command1->setEnabled(trade::fits(state(), mode, count() + 1));
+    Command2->setEnabled(count() > 1);
 }
 
 void BuyForm::setform(const i16& bmode)
@@ -93,9 +66,8 @@ void BuyForm::setform(const i16& bmode)
     count() = 1;
     Label1->setText(mode == 1 ? QStringLiteral("個数/費用") : QStringLiteral("グループ数/費用"));
     showCount();
-    Command1->setEnabled(fits(2));
-    Command2->setEnabled(false);
-    Command4->setEnabled(fits(1));
+    // OK is decided here only: one unit affordable at the opening.
+    Command4->setEnabled(trade::fits(state(), mode, 1));
     showModal();
 }
 
@@ -104,8 +76,6 @@ void BuyForm::command1Click() // ↑
     playCue(QStringLiteral("\\sound\\click.wav"));
     count() += 1;
     showCount();
-    Command1->setEnabled(fits(count() + 1));
-    Command2->setEnabled(true);
 }
 
 void BuyForm::command2Click() // ↓
@@ -113,26 +83,14 @@ void BuyForm::command2Click() // ↓
     playCue(QStringLiteral("\\sound\\click.wav"));
     count() -= 1;
     showCount();
-    if (count() <= 1)
-        Command2->setEnabled(false);
-    Command1->setEnabled(true);
 }
 
 void BuyForm::command4Click() // OK
 {
     GameState& g = state();
-    const int k = g.nowchara;
     playCue(QStringLiteral("\\sound\\cash.wav"));
-    int bought = count();
-    if (mode == 1) {
-        g.gitem[k] = i16(potionsHeld(g) + bought);
-    } else {
-        // Only whole groups that still fit in the reserve are bought, and only they are paid for.
-        bought = std::clamp(int((kI16Max - g.gmhei[k]) / 100), 0, bought);
-        g.gmhei[k] = sat16(g.gmhei[k] + 100LL * bought);
-    }
-    g.ggold = sat16(g.ggold - 1LL * bought * price(mode));
-    statuspanel().putstates(k);
+    trade::purchase(g, mode, count());
+    statuspanel().putstates(g.nowchara);
     backToShop();
 }
 

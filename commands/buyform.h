@@ -18,10 +18,6 @@ public:
     // it has closed.
     void setform(const i16& bmode);
 
-    // What one unit costs, and whether count units could be bought now.
-    static int price(int mode);
-    bool fits(int count) const;
-
     int mode = 0;
     int itemcount = 1; // potions chosen
     int buycount = 1;  // groups of soldiers chosen

@@ -1,13 +1,12 @@
 #include "commands/heiform.h"
 
 #include "commands/statuspanel.h"
+#include "commands/trade.h"
 #include "fieldview/fieldview.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
-
-#include <algorithm>
 
 namespace tvr {
 
@@ -65,29 +64,20 @@ void HeiForm::setpos()
     moveTw(m.leftTw() + m.widthTw() / 2 - widthTw() / 2, m.topTw() + m.heightTw() / 2 - heightTw() / 2 + 1000);
 }
 
-int HeiForm::limit() const
-{
-    const GameState& g = state();
-    const int reserveGroups = int(floorInt(g.gmhei[g.nowchara] / 100.0));
-    return std::max(1, std::min(heiroom, reserveGroups));
-}
-
 void HeiForm::showCount()
 {
     heibox->setText(QString::number(heicount));
+    const trade::HeiButtons b = trade::heiButtons(state(), heicount);
+    Command1->setEnabled(b.up);
+    Command2->setEnabled(b.down);
+    Command3->setEnabled(b.max);
 }
 
 void HeiForm::sethei()
 {
-    const GameState& g = state();
-    const int k = g.nowchara;
-    // A partly filled last group counts as used: 2950 soldiers under leadership 30 leave room for one.
-    heiroom = int(g.gcarry[k] - floorInt(g.ghei[k] / 100.0));
+    heiroom = trade::heiroom(state());
     heicount = 1;
     showCount();
-    Command1->setEnabled(heiroom >= 2 && g.gmhei[k] >= 200);
-    Command2->setEnabled(false);
-    Command3->setEnabled(heiroom >= 2);
     Command4->setEnabled(true);
     Command5->setEnabled(true);
 }
@@ -97,9 +87,6 @@ void HeiForm::command1Click() // ↑
     playCue(QStringLiteral("\\sound\\click.wav"));
     heicount += 1;
     showCount();
-    Command2->setEnabled(true);
-    if (heicount >= limit())
-        Command1->setEnabled(false);
 }
 
 void HeiForm::command2Click() // ↓
@@ -107,35 +94,21 @@ void HeiForm::command2Click() // ↓
     playCue(QStringLiteral("\\sound\\click.wav"));
     heicount -= 1;
     showCount();
-    if (heiroom > 1)
-        Command1->setEnabled(true);
-    if (heicount <= 1)
-        Command2->setEnabled(false);
 }
 
 void HeiForm::command3Click() // MAX
 {
     playCue(QStringLiteral("\\sound\\click.wav"));
-    heicount = limit();
+    heicount = trade::heilimit(state());
     showCount();
-    Command1->setEnabled(false);
-    Command2->setEnabled(heicount != 1);
 }
 
 void HeiForm::command4Click() // OK
 {
     GameState& g = state();
-    const int k = g.nowchara;
     playCue(QStringLiteral("\\sound\\ok.wav"));
-    const int n = heibox->text().toInt();
-    // A full troop takes nothing: the group would only be thrown away. A troop with room takes whole groups
-    // from the reserve, and what the last group brings beyond the capacity is lost, as it always was.
-    if (heiroom > 0 && n > 0) {
-        const long long moved = std::min<long long>(100LL * n, std::max<long long>(g.gmhei[k], 0));
-        g.gmhei[k] = sat16(g.gmhei[k] - moved);
-        g.ghei[k] = sat16(std::min<long long>(g.ghei[k] + moved, 100LL * g.gcarry[k]));
-    }
-    statuspanel().putstates(k);
+    trade::resupply(g, heibox->text().toInt());
+    statuspanel().putstates(g.nowchara);
     hideForm();
     // The panel stays up and is left with Enter on the main window.
     fieldview().form().activateWindow();

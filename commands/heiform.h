@@ -35,8 +35,7 @@ private:
     void command3Click();
     void command4Click();
     void command5Click();
-    // The most groups the count may reach: what fits and what the reserve holds, at least one.
-    int limit() const;
+    // The count and the buttons that keep it within what fits and what the reserve holds.
     void showCount();
 };
 

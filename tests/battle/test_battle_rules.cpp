@@ -10,6 +10,7 @@ using namespace tvr;
 using namespace tvr::combat;
 
 Q_DECLARE_METATYPE(std::deque<double>)
+Q_DECLARE_METATYPE(tvr::combat::Place)
 
 namespace {
 std::deque<double> draws(std::initializer_list<double> l) { return std::deque<double>(l); }
@@ -34,7 +35,33 @@ GameState& battleState(int ghei, int dhei)
     g.ddef = 80;
     return g;
 }
+// Towns 1..5 and both castles of a field, each at a place of its own.
+Landmarks landmarks()
+{
+    Landmarks l;
+    const QPoint towns[6] = { {}, { 128, 64 }, { 320, 96 }, { 512, 288 }, { 224, 544 }, { 736, 416 } };
+    for (int t = 1; t <= 5; ++t)
+        l.town[std::size_t(t)] = { double(towns[t].x()), double(towns[t].y()), true };
+    l.gcastle = { 32, 32, true };
+    l.dcastle = { 864, 864, true };
+    return l;
+}
 } // namespace
+
+namespace tvr::combat {
+bool operator==(const Place& a, const Place& b)
+{
+    return a.x == b.x && a.y == b.y && a.shown == b.shown;
+}
+} // namespace tvr::combat
+
+namespace QTest {
+template <>
+char* toString(const Place& p)
+{
+    return qstrdup(qPrintable(QStringLiteral("(%1, %2%3)").arg(p.x).arg(p.y).arg(p.shown ? ", shown" : ", hidden")));
+}
+} // namespace QTest
 
 class BattleRules : public QObject {
     Q_OBJECT
@@ -54,6 +81,10 @@ private slots:
     void respawn_data();
     void respawn();
     void retreatPushAndClamp();
+    void victoryHandOver_data();
+    void victoryHandOver();
+    void retreatHandOver_data();
+    void retreatHandOver();
     void goldByTownsHeld_data();
     void goldByTownsHeld();
     void penalties_data();
@@ -164,6 +195,10 @@ void BattleRules::godAttack_data()
     QTest::newRow("blow on a troop, strike back") << 3000 << 0 << 0 << 100 << four << int(Decision::Continue) << 1160 << 43 << 77 << 1840 << 100;
     QTest::newRow("unit beaten: no strike back, two draws") << 1100 << 0 << 0 << 100 << draws({ .5, .5 }) << int(Decision::Victory) << 1160 << 0 << 120 << 0 << 100;
     QTest::newRow("boss troop emptied: it still strikes") << 1100 << 10 << 0 << 100 << four << int(Decision::Continue) << 1160 << 10 << 110 << 0 << 100;
+    // 660 soldiers with a = 1 against gdef 100: (6.6 x 15 - 100) / 5 = -0.2, rounded to 0, which is no
+    // fallback; 600 give -2, which falls back to k x 5 = 10.
+    QTest::newRow("strike back rounded to 0 does no harm") << 1820 << 0 << 0 << 100 << draws({ .5, .5, 0, .5 }) << int(Decision::Continue) << 1160 << 0 << 120 << 660 << 100;
+    QTest::newRow("strike back below 0: k x 5") << 1760 << 0 << 0 << 100 << draws({ .5, .5, 0, .5 }) << int(Decision::Continue) << 1160 << 10 << 110 << 600 << 100;
     // 6 x 90 / 30 - 2 = 16 and 6 x 130 / 30 - 1.6 = 24.4.
     QTest::newRow("duel blows") << 0 << 10 << 1 << 100 << four << int(Decision::Continue) << 24 << 16 << 104 << 0 << 76;
     QTest::newRow("duel: boss falls at 0 and does not strike") << 0 << 10 << 1 << 24 << four << int(Decision::BossVictory) << 24 << 16 << 120 << 0 << 0;
@@ -324,6 +359,169 @@ void BattleRules::retreatPushAndClamp()
         QCOMPARE(clampToMap(v), kept);
 }
 
+// The Enter after a victory over demon unit m: one victory fewer still needed; the unit sets out again from
+// the demons' castle (its respawn's four draws) while victories are still needed, else it is parked off the
+// map and the stage's boss comes out on the demons' castle, at every later victory too.
+void BattleRules::victoryHandOver_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("daccount");
+    QTest::addColumn<int>("mons");
+    QTest::addColumn<std::deque<double>>("script");
+    QTest::addColumn<int>("daccountAfter");
+    QTest::addColumn<bool>("setsOut");
+    QTest::addColumn<Place>("unit");
+    QTest::addColumn<QPoint>("dend"); // the new destination of a unit that sets out
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("troop");
+    const auto half = draws({ .5, .5, .5, .5 });
+    const Place out { 864, 864, true }, parked { 992, 992, false };
+    QTest::newRow("stage 1, two needed: toward town 4") << 1 << 2 << 3 << half << 1 << true << out << QPoint(224, 544)
+                                                        << 200 << 3000;
+    QTest::newRow("stage 2, five needed") << 2 << 5 << 0 << half << 4 << true << out << QPoint(224, 544) << 225
+                                          << 3800;
+    QTest::newRow("stage 3, twenty needed") << 3 << 20 << 9 << half << 19 << true << out << QPoint(224, 544) << 250
+                                            << 4000;
+    QTest::newRow("first draw 6: toward the gods' castle") << 1 << 2 << 3 << draws({ .99, 0, 0, 0 }) << 1 << true
+                                                           << out << QPoint(32, 32) << 500 << 2500;
+    QTest::newRow("first draw 0: toward town 1") << 2 << 2 << 3 << draws({ 0, .999, 0, .999 }) << 1 << true << out
+                                                 << QPoint(128, 64) << 649 << 3899;
+    QTest::newRow("stage 1, the last one needed: バルダース") << 1 << 1 << 3 << draws({}) << 0 << false << parked
+                                                          << QPoint() << 0 << 0;
+    QTest::newRow("stage 2, the last one needed: ベルゼビュート") << 2 << 1 << 0 << draws({}) << 0 << false << parked
+                                                              << QPoint() << 0 << 0;
+    QTest::newRow("stage 3, the last one needed: サタン") << 3 << 1 << 9 << draws({}) << 0 << false << parked
+                                                       << QPoint() << 0 << 0;
+    QTest::newRow("boss already out: parked again") << 1 << 0 << 5 << draws({}) << -1 << false << parked << QPoint()
+                                                    << 0 << 0;
+    QTest::newRow("long after the boss came out") << 3 << -2 << 5 << draws({}) << -3 << false << parked << QPoint()
+                                                  << 0 << 0;
+}
+
+void BattleRules::victoryHandOver()
+{
+    QFETCH(int, daccount);
+    QFETCH(int, mons);
+    QFETCH(std::deque<double>, script);
+    QFETCH(bool, setsOut);
+    QFETCH(QPoint, dend);
+    GameState& g = battleState(3000, 0);
+    QFETCH(int, stage);
+    g.stageno = i16(stage);
+    g.daccount = i16(daccount);
+    g.battlemons = i16(mons);
+    for (int i = 1; i <= 16; ++i)
+        g.timerflag[i] = 1;
+    g.dendx[mons] = 100;
+    g.dendy[mons] = 200;
+    g.dheispeed[mons] = 444;
+    g.dhstr[mons] = g.dhdef[mons] = 20;
+    g.dwait[mons] = 7;
+    g.ddir[mons] = 1;
+    const GameState before = g;
+    test::ScriptedDraws d(script);
+    const VictoryEnd v = combat::victoryHandOver(g, landmarks());
+    QCOMPARE(d.mismatch(), QString());
+    QTEST(int(g.daccount), "daccountAfter");
+    QVERIFY(v.onField);
+    QCOMPARE(v.setsOut, setsOut);
+    QTEST(v.unit, "unit");
+    // The unit's timer is stopped or started here, not by the resumption of the field.
+    for (int i = 1; i <= 16; ++i)
+        QCOMPARE(int(g.timerflag[i]), i == mons + 7 ? 0 : 1);
+    // The boss comes out exactly when the unit is parked.
+    QCOMPARE(v.bossOut, !setsOut);
+    if (v.bossOut)
+        QCOMPARE(v.boss, (Place { 864, 864, true }));
+    if (setsOut) {
+        QCOMPARE(QPoint(g.dendx[mons], g.dendy[mons]), dend);
+        QTEST(int(g.dheispeed[mons]), "speed");
+        QTEST(int(g.dhei[mons]), "troop");
+        QCOMPARE(int(g.dhstr[mons]), 14);
+        QCOMPARE(int(g.dhdef[mons]), 14);
+    } else {
+        QCOMPARE(g.dendx[mons], before.dendx[mons]);
+        QCOMPARE(g.dendy[mons], before.dendy[mons]);
+        QCOMPARE(g.dheispeed[mons], before.dheispeed[mons]);
+        QCOMPARE(g.dhei[mons], before.dhei[mons]);
+        QCOMPARE(g.dhstr[mons], before.dhstr[mons]);
+    }
+    // The detour code, the terrain delay and the other units are left as they were.
+    QCOMPARE(g.dwait[mons], before.dwait[mons]);
+    QCOMPARE(g.ddir[mons], before.ddir[mons]);
+    for (int i = 0; i <= 9; ++i) {
+        if (i == mons)
+            continue;
+        QCOMPARE(g.dendx[i], before.dendx[i]);
+        QCOMPARE(g.dhei[i], before.dhei[i]);
+    }
+}
+
+// The retreat of god `god`, three cells toward the gods' castle's corner and kept on the map. Around it: god 1
+// beaten at (-32, -32), god 3 on the field, god 4 waiting hidden in the castle, god 5 on the map's left edge,
+// god 6 on the field (unless it is the one retreating).
+void BattleRules::retreatHandOver_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("god");
+    QTest::addColumn<Place>("at");
+    QTest::addColumn<QPointF>("after");
+    QTest::newRow("stage 1: both axes clamped to 0") << 1 << 2 << Place { 64, 40, true } << QPointF(0, 0);
+    QTest::newRow("stage 1: left and up") << 1 << 2 << Place { 480, 320, true } << QPointF(384, 224);
+    QTest::newRow("stage 1: onto the last cell corner") << 1 << 2 << Place { 96, 96, true } << QPointF(0, 0);
+    QTest::newRow("stage 2: left and down") << 2 << 2 << Place { 480, 320, true } << QPointF(384, 416);
+    QTest::newRow("stage 2: clamped at the bottom") << 2 << 6 << Place { 64, 880, true } << QPointF(0, 928);
+    QTest::newRow("stage 3: clamped at the right and the top") << 3 << 2 << Place { 896, 40, true }
+                                                               << QPointF(928, 0);
+    QTest::newRow("stage 3: between cell corners") << 3 << 6 << Place { 408, 600, true } << QPointF(504, 504);
+    QTest::newRow("stage 3: from the far corner") << 3 << 2 << Place { 928, 0, true } << QPointF(928, 0);
+    // Mended: the push may end exactly where beaten gods are kept; the god that retreated is on the field
+    // all the same and is kept on the map, not left off it where it could never be clicked again.
+    QTest::newRow("stage 1 from (64, 64): pushed onto (-32, -32)") << 1 << 2 << Place { 64, 64, true }
+                                                                 << QPointF(0, 0);
+    // Mended: a god that met the enemy while waiting inside the castle is out on the field afterwards.
+    QTest::newRow("met while waiting in the castle: shown") << 2 << 2 << Place { 32, 896, false }
+                                                            << QPointF(0, 928);
+}
+
+void BattleRules::retreatHandOver()
+{
+    QFETCH(int, stage);
+    QFETCH(int, god);
+    QFETCH(Place, at);
+    QFETCH(QPointF, after);
+    GameState& g = battleState(3000, 3000);
+    g.stageno = i16(stage);
+    g.battlechara = i16(god);
+    for (int i = 1; i <= 16; ++i)
+        g.timerflag[i] = 1;
+    GodPlaces gods;
+    gods[1] = { -32, -32, true };
+    gods[2] = { 600, 600, true };
+    gods[3] = { 200, 200, true };
+    gods[4] = { 400, 400, false };
+    gods[5] = { -32, 40, true };
+    gods[6] = { 600, 600, true };
+    gods[std::size_t(god)] = at;
+    const GameState before = g;
+    const RetreatEnd r = combat::retreatHandOver(g, gods);
+    QCOMPARE(r.gods[std::size_t(god)], (Place { after.x(), after.y(), true }));
+    QVERIFY(r.stopGod);
+    // The god stands still until its next order; every other paused timer resumes.
+    for (int i = 1; i <= 16; ++i)
+        QCOMPARE(int(g.timerflag[i]), i == god ? 0 : 1);
+    QCOMPARE(r.gods[1], (Place { -32, -32, true }));
+    QCOMPARE(r.gods[3], (Place { 200, 200, true }));
+    QCOMPARE(r.gods[4], (Place { 400, 400, false }));
+    QCOMPARE(r.gods[5], (Place { 0, 40, true }));
+    if (god != 6)
+        QCOMPARE(r.gods[6], (Place { 600, 600, true }));
+    // Nothing of the fight is undone.
+    QCOMPARE(g.ghei[1], before.ghei[1]);
+    QCOMPARE(g.dhei[0], before.dhei[0]);
+    QCOMPARE(g.endx[god], before.endx[god]);
+}
+
 void BattleRules::goldByTownsHeld_data()
 {
     QTest::addColumn<int>("townmons");
@@ -381,6 +579,8 @@ void BattleRules::balloons_data()
     QTest::newRow("10 of 100") << 10 << 100 << "もうだめだぁ！" << 432 << "もうだめだぁ！";
     QTest::newRow("11 of 100") << 11 << 100 << "かなり辛いよぉ" << 432 << "かなり辛いよぉ";
     QTest::newRow("29 of 100") << 29 << 100 << "ちょっと苦しいや" << 432 << "ちょっと苦しいや";
+    QTest::newRow("30 of 100") << 30 << 100 << "ちょっと苦しいや" << 432 << "ちょっと苦しいや";
+    QTest::newRow("31 of 100") << 31 << 100 << "まだ大丈夫" << 432 << "まだ大丈夫";
     QTest::newRow("40 of 100") << 40 << 100 << "まだ大丈夫" << 432 << "まだ大丈夫";
     QTest::newRow("41 of 100") << 41 << 100 << "元気だよ" << 462 << "元気だよ";
     QTest::newRow("70 of 100") << 70 << 100 << "けっこう元気" << 432 << "かなり元気";
