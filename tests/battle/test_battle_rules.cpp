@@ -74,6 +74,8 @@ private slots:
     void troopAttackEndsOrStartsTheDuel();
     void godAttack_data();
     void godAttack();
+    void duelFallbacks_data();
+    void duelFallbacks();
     void special_data();
     void special();
     void potion_data();
@@ -228,6 +230,36 @@ void BattleRules::godAttack()
     QTEST(int(g.ghp[1]), "ghp");
     QTEST(int(g.dhei[mons]), "dheiAfter");
     QTEST(int(g.dhp), "dhpAfter");
+    // The enemy hits back unless the god's blow has decided the battle.
+    QCOMPARE(e.strikeBack, e.decision == Decision::Continue || e.decision == Decision::Defeat);
+}
+
+// A duel blow below 0 falls back to k x 5: the boss's with the first k, the god's with the second.
+void BattleRules::duelFallbacks_data()
+{
+    QTest::addColumn<int>("ddef");
+    QTest::addColumn<int>("gstr");
+    QTest::addColumn<int>("gdef");
+    QTest::addColumn<std::deque<double>>("script");
+    QTest::addColumn<int>("gdamage");
+    QTest::addColumn<int>("ddamage");
+    // 1 x 90 / 30 - 200 / 50 = -1: k1 = 2 gives 10; 6 x 130 / 30 - 80 / 50 = 24.4.
+    QTest::newRow("the boss's blow") << 80 << 130 << 200 << draws({ 0, .5, .5, 0 }) << 10 << 24;
+    // 6 x 90 / 30 - 100 / 50 = 16; 1 x 10 / 30 - 400 / 50 = -7.7: k2 = 3 gives 15.
+    QTest::newRow("the god's blow") << 400 << 10 << 100 << draws({ .5, 0, 0, .99 }) << 16 << 15;
+}
+
+void BattleRules::duelFallbacks()
+{
+    QFETCH(int, ddef);
+    QFETCH(int, gstr);
+    QFETCH(int, gdef);
+    QFETCH(std::deque<double>, script);
+    test::ScriptedDraws d(script);
+    const DuelBlows b = duelBlows(90, ddef, gstr, gdef);
+    QCOMPARE(d.mismatch(), QString());
+    QTEST(int(b.gdamage), "gdamage");
+    QTEST(int(b.ddamage), "ddamage");
 }
 
 void BattleRules::special_data()
@@ -280,6 +312,8 @@ void BattleRules::potion_data()
     QTest::newRow("armed reply") << 90 << 3000 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Armed) << 1070 << 120 << 1930;
     // gdefpower 50 + 10, 5 x (420 - (36 + 20)) = 1820 soldiers: the troop of 500 is wiped out at 0.
     QTest::newRow("armed reply wipes the troop out") << 90 << 500 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Armed) << 1820 << 120 << 0;
+    // gdefpower 800 + 10: 5 x (420 - (486 + 20)) = -430, so the troop loses 50 x w = 150 instead.
+    QTest::newRow("armed reply at 0 or below falls back") << 90 << 8000 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Armed) << 150 << 120 << 7850;
     QTest::newRow("bare reply 105 - 100") << 90 << 0 << 100 << 0 << draws({ .5, .5 }) << int(Reply::Bare) << 5 << 115 << 0;
     QTest::newRow("bare reply below 0 falls back") << 90 << 0 << 150 << 0 << draws({ .5, .5 }) << int(Reply::Bare) << 10 << 110 << 0;
     QTest::newRow("boss reply of 0") << 90 << 3000 << 150 << 1 << draws({ 0 }) << int(Reply::Boss) << 0 << 120 << 3000;
@@ -354,7 +388,7 @@ void BattleRules::retreatPushAndClamp()
     QCOMPARE(retreatPush(2), QPoint(-96, 96));
     QCOMPARE(retreatPush(3), QPoint(96, -96));
     const QList<QPair<double, double>> clamp { { -56, 0 }, { -0.5, 0 }, { 0, 0 }, { 40, 40 }, { 928, 928 },
-        { 936, 928 }, { 992, 928 } };
+        { 929, 928 }, { 936, 928 }, { 992, 928 } };
     for (const auto& [v, kept] : clamp)
         QCOMPARE(clampToMap(v), kept);
 }
@@ -583,6 +617,8 @@ void BattleRules::balloons_data()
     QTest::newRow("31 of 100") << 31 << 100 << "まだ大丈夫" << 432 << "まだ大丈夫";
     QTest::newRow("40 of 100") << 40 << 100 << "まだ大丈夫" << 432 << "まだ大丈夫";
     QTest::newRow("41 of 100") << 41 << 100 << "元気だよ" << 462 << "元気だよ";
+    QTest::newRow("60 of 100") << 60 << 100 << "元気だよ" << 462 << "元気だよ";
+    QTest::newRow("61 of 100") << 61 << 100 << "けっこう元気" << 432 << "かなり元気";
     QTest::newRow("70 of 100") << 70 << 100 << "けっこう元気" << 432 << "かなり元気";
     QTest::newRow("81 of 100") << 81 << 100 << "超元気！" << 462 << "超元気！";
     QTest::newRow("140 of 120") << 140 << 120 << "超元気！" << 462 << "超元気！";
