@@ -9,11 +9,7 @@ namespace {
 FieldView* g_fieldview = nullptr;
 } // namespace
 
-FieldView::~FieldView()
-{
-    if (g_fieldview == this)
-        g_fieldview = nullptr;
-}
+FieldView::~FieldView() = default;
 
 FieldView& fieldview()
 {

@@ -93,8 +93,8 @@ protected:
     std::array<std::array<QPixmap, 4>, 6> m_sideFaces {};
 };
 
-// The field of the run, its pictures on (the main window registers itself while it lives), and whether there
-// is one.
+// The field of the run with its pictures on, and whether there is one. The main window registers itself while
+// it lives.
 FieldView& fieldview();
 FieldView* fieldviewIfLoaded();
 void setFieldview(FieldView* f);
