@@ -75,7 +75,6 @@ void HeiForm::showCount()
 
 void HeiForm::sethei()
 {
-    heiroom = trade::heiroom(state());
     heicount = 1;
     showCount();
     Command4->setEnabled(true);

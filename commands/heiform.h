@@ -18,8 +18,7 @@ public:
     // Prepares the counts and buttons for the selected god nowchara.
     void sethei();
 
-    int heiroom = 0;  // groups that still fit into the troop
-    int heicount = 1; // groups chosen
+    int heicount = 1; // groups chosen; the room left in the troop is trade::heiroom
 
     Label* Label1 = nullptr;
     Label* heibox = nullptr;     // the count
