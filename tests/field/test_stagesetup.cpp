@@ -1,5 +1,5 @@
-// The stage rules that need no window: the stage files' reader, the tile table, and the maps we ship read
-// against the stages' places.
+// The stage rules that need no window: each stage's set-up values and troop draw, the stage files' reader, the
+// tile table, and the maps we ship read against the stages' places.
 #include "field/stagesetup.h"
 #include "state/gamestate.h"
 #include "tests/support/stagetable.h"
@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace tvr;
 using test::kStages;
@@ -17,6 +19,91 @@ class StageSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void stageValues_data()
+    {
+        QTest::addColumn<int>("stage");
+        for (int stage = 1; stage <= 3; ++stage)
+            QTest::addRow("stage %d", stage) << stage;
+    }
+    void stageValues()
+    {
+        QFETCH(int, stage);
+        const StageSetup* s = stagesetup(stage);
+        QVERIFY(s);
+        const StageRow& e = kStages[stage];
+        QCOMPARE(s->gcastle, e.gcastle);
+        for (int t = 1; t <= 5; ++t)
+            QCOMPARE(s->town[std::size_t(t)], e.town[t]);
+        QCOMPARE(s->dcastle, e.dcastle);
+        QCOMPARE(s->view, e.view);
+        QCOMPARE(int(s->daccount), e.daccount);
+        QCOMPARE(int(s->bossHp), e.bossHp);
+        QCOMPARE(int(s->bossStr), e.bossStr);
+        QCOMPARE(int(s->bossDef), e.bossDef);
+        QCOMPARE(int(s->bossInt), e.bossInt);
+        QCOMPARE(s->speedSpread, e.speedSpread);
+        QCOMPARE(s->troopBase, e.troopBase);
+        QCOMPARE(s->unitsInPlay, e.inPlay);
+    }
+
+    void noSuchStage()
+    {
+        QVERIFY(!stagesetup(0));
+        QVERIFY(!stagesetup(4));
+        QVERIFY(!stagesetup(-1));
+    }
+
+    // t from one uniform draw r in [0, 1), cut down to a whole number before the stage's offset.
+    void troopDrawBounds_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("t");
+        const double last = std::nextafter(1.0, 0.0);
+        QTest::newRow("stage 1, lowest") << 1 << 0.0 << 500;
+        QTest::newRow("stage 1, highest") << 1 << last << 1499;
+        QTest::newRow("stage 1, middle") << 1 << 0.5 << 1000;
+        QTest::newRow("stage 2, lowest") << 2 << 0.0 << 700;
+        QTest::newRow("stage 2, highest") << 2 << last << 899;
+        QTest::newRow("stage 2, cut down") << 2 << 0.4999 << 799;
+        QTest::newRow("stage 3, lowest") << 3 << 0.0 << -500;
+        QTest::newRow("stage 3, highest") << 3 << last << 499;
+        QTest::newRow("stage 3, cut down below zero") << 3 << 0.4995 << -1;
+        QTest::newRow("stage 3, zero") << 3 << 0.5 << 0;
+    }
+    void troopDrawBounds()
+    {
+        QFETCH(int, stage);
+        QFETCH(double, r);
+        QFETCH(int, t);
+        QCOMPARE(troopDraw(stage, r), t);
+    }
+
+    // The first value of a stage file at the ends of the 16-bit range.
+    void stageFileSixteenBits_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("32767") << QByteArray("32767") << true;
+        QTest::newRow("32768") << QByteArray("32768") << false;
+        QTest::newRow("-32768") << QByteArray("-32768") << true;
+        QTest::newRow("-32769") << QByteArray("-32769") << false;
+    }
+    void stageFileSixteenBits()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(bool, ok);
+        QString error;
+        const auto r = parseStageFile(first + ',' + stageFileText(899), &error);
+        QCOMPARE(r.has_value(), ok);
+        if (ok) {
+            QCOMPARE(int((*r)[0]), first.toInt());
+            QCOMPARE(int((*r)[899]), 899 % 37);
+        } else {
+            QVERIFY(!error.isEmpty());
+        }
+    }
+
     void stageFileReader_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -1,5 +1,6 @@
-// The eight detour scans on small maps: which side they choose, where they stop, and that they leave the
-// unit's delay and its side's flags as computed for the cell it stands on.
+// The rules of one step taken alone (corners, off the map, the wanted direction, closeness, the half-way test,
+// the destination snap), then the eight detour scans on small maps: which side they choose, where they stop,
+// and that they leave the unit's delay and its side's flags as computed for the cell it stands on.
 #include "movement/steps.h"
 #include "movement/terrain.h"
 #include "state/gamestate.h"
@@ -33,6 +34,179 @@ class MovementDetoursTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Both coordinates, rounded to the nearest whole pixel (ties to the even one), multiples of 32.
+    void cellCorner_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<bool>("corner");
+        QTest::newRow("origin") << 0.0 << 0.0 << true;
+        QTest::newRow("a corner inside") << 32.0 << 64.0 << true;
+        QTest::newRow("one step right") << 8.0 << 0.0 << false;
+        QTest::newRow("one step down") << 0.0 << 8.0 << false;
+        QTest::newRow("one step short on x only") << 24.0 << 32.0 << false;
+        QTest::newRow("one step short on y only") << 32.0 << 24.0 << false;
+        QTest::newRow("just below rounds up") << 31.6 << 32.0 << true;
+        QTest::newRow("just above rounds down") << 32.4 << 0.0 << true;
+        QTest::newRow("rounds away from the corner") << 31.4 << 0.0 << false;
+        QTest::newRow("half a pixel past: ties to the even 32") << 32.5 << 0.0 << true;
+        QTest::newRow("half a pixel short: ties to the even 32") << 0.0 << 31.5 << true;
+        QTest::newRow("half a pixel past 33: ties to 34") << 33.5 << 0.0 << false;
+        QTest::newRow("beaten god's place") << -32.0 << -32.0 << true;
+        QTest::newRow("one step left of the map") << -8.0 << 0.0 << false;
+        QTest::newRow("parked") << 992.0 << 992.0 << true;
+    }
+    void cellCorner()
+    {
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(bool, corner);
+        QCOMPARE(onCorner(left, top), corner);
+    }
+
+    // Corners whose cell index would fall outside 1..900, or onto a cell of another row, are off the map.
+    void offTheMap_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("top-left cell") << 0.0 << 0.0 << false;
+        QTest::newRow("bottom-right cell") << 928.0 << 928.0 << false;
+        QTest::newRow("top-right cell") << 928.0 << 0.0 << false;
+        QTest::newRow("bottom-left cell") << 0.0 << 928.0 << false;
+        QTest::newRow("beaten god's place") << -32.0 << -32.0 << true;
+        QTest::newRow("left of the map only") << -32.0 << 0.0 << true;
+        QTest::newRow("above the map only") << 0.0 << -32.0 << true;
+        QTest::newRow("right of the map: would read the next row's first cell") << 960.0 << 0.0 << true;
+        QTest::newRow("below the map") << 0.0 << 960.0 << true;
+        QTest::newRow("parked") << 992.0 << 992.0 << true;
+        QTest::newRow("parked on x only") << 992.0 << 0.0 << true;
+    }
+    void offTheMap()
+    {
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(bool, off);
+        QCOMPARE(offMap(left, top), off);
+    }
+
+    void wanted_data()
+    {
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<int>("dir");
+        for (int axis = 0; axis <= 1; ++axis) {
+            const char* order = axis == 0 ? "horizontal first" : "vertical first";
+            QTest::addRow("%s: right", order) << QPointF(32, 64) << QPoint(96, 64) << axis << int(DirRight);
+            QTest::addRow("%s: left", order) << QPointF(96, 64) << QPoint(32, 64) << axis << int(DirLeft);
+            QTest::addRow("%s: down", order) << QPointF(32, 64) << QPoint(32, 128) << axis << int(DirDown);
+            QTest::addRow("%s: up", order) << QPointF(32, 128) << QPoint(32, 64) << axis << int(DirUp);
+            QTest::addRow("%s: already there", order) << QPointF(32, 64) << QPoint(32, 64) << axis << int(DirNone);
+            QTest::addRow("%s: one step short on x", order) << QPointF(24, 64) << QPoint(32, 64) << axis << int(DirRight);
+            QTest::addRow("%s: one step past on y", order) << QPointF(32, 72) << QPoint(32, 64) << axis << int(DirUp);
+        }
+        // Both axes to go: the axis order decides.
+        QTest::newRow("horizontal first, both to go: x") << QPointF(0, 0) << QPoint(64, 64) << 0 << int(DirRight);
+        QTest::newRow("vertical first, both to go: y") << QPointF(0, 0) << QPoint(64, 64) << 1 << int(DirDown);
+        QTest::newRow("horizontal first, up-left: x") << QPointF(64, 64) << QPoint(0, 0) << 0 << int(DirLeft);
+        QTest::newRow("vertical first, up-left: y") << QPointF(64, 64) << QPoint(0, 0) << 1 << int(DirUp);
+        QTest::newRow("vertical first, x off by a step only") << QPointF(8, 0) << QPoint(0, 64) << 1 << int(DirDown);
+    }
+    void wanted()
+    {
+        QFETCH(QPointF, pos);
+        QFETCH(QPoint, end);
+        QFETCH(int, axis);
+        QFETCH(int, dir);
+        QCOMPARE(wantedDirection(pos.x(), pos.y(), end.x(), end.y(), axis), dir);
+    }
+
+    // Less than 32 pixels apart on both axes, strictly.
+    void closeness_data()
+    {
+        QTest::addColumn<QPointF>("b"); // A stands at (320, 320)
+        QTest::addColumn<bool>("close");
+        QTest::newRow("same place") << QPointF(320, 320) << true;
+        QTest::newRow("31 right") << QPointF(351, 320) << true;
+        QTest::newRow("32 right") << QPointF(352, 320) << false;
+        QTest::newRow("31 left") << QPointF(289, 320) << true;
+        QTest::newRow("32 left") << QPointF(288, 320) << false;
+        QTest::newRow("31 below") << QPointF(320, 351) << true;
+        QTest::newRow("32 below") << QPointF(320, 352) << false;
+        QTest::newRow("31 above") << QPointF(320, 289) << true;
+        QTest::newRow("32 above") << QPointF(320, 288) << false;
+        QTest::newRow("31 on both") << QPointF(351, 289) << true;
+        QTest::newRow("close on x, 32 on y") << QPointF(328, 352) << false;
+        QTest::newRow("close on y, 32 on x") << QPointF(288, 328) << false;
+        QTest::newRow("a fraction under 32") << QPointF(351.5, 320) << true;
+        QTest::newRow("diagonal neighbour corner") << QPointF(352, 352) << false;
+        QTest::newRow("24 on both") << QPointF(296, 296) << true;
+        QTest::newRow("parked") << QPointF(992, 992) << false;
+    }
+    void closeness()
+    {
+        QFETCH(QPointF, b);
+        QFETCH(bool, close);
+        QCOMPARE(isClose(320, 320, b.x(), b.y()), close);
+        // The rule reads the same from B's side.
+        QCOMPARE(isClose(b.x(), b.y(), 320, 320), close);
+    }
+
+    // Exactly half-way between the demons' castle and the destination on either axis, or the two equal on it.
+    void halfWay_data()
+    {
+        QTest::addColumn<QPointF>("castle");
+        QTest::addColumn<QPointF>("dest");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<bool>("half");
+        QTest::newRow("half-way on x") << QPointF(800, 800) << QPointF(224, 192) << QPointF(512, 800) << true;
+        QTest::newRow("one step past half-way on x") << QPointF(800, 800) << QPointF(224, 192) << QPointF(504, 800) << false;
+        QTest::newRow("half-way on y") << QPointF(800, 800) << QPointF(224, 192) << QPointF(800, 496) << true;
+        QTest::newRow("one step short of half-way on y") << QPointF(800, 800) << QPointF(224, 192) << QPointF(800, 504) << false;
+        QTest::newRow("castle and destination share x: every x")
+            << QPointF(800, 800) << QPointF(800, 192) << QPointF(648, 760) << true;
+        QTest::newRow("castle and destination share y: every y")
+            << QPointF(832, 32) << QPointF(64, 32) << QPointF(648, 760) << true;
+        QTest::newRow("standing on the castle") << QPointF(800, 800) << QPointF(224, 192) << QPointF(800, 800) << false;
+        QTest::newRow("standing on the destination") << QPointF(800, 800) << QPointF(224, 192) << QPointF(224, 192) << false;
+        QTest::newRow("half-way on x, far off on y") << QPointF(64, 864) << QPointF(192, 896) << QPointF(128, 0) << true;
+    }
+    void halfWay()
+    {
+        QFETCH(QPointF, castle);
+        QFETCH(QPointF, dest);
+        QFETCH(QPointF, pos);
+        QFETCH(bool, half);
+        QCOMPARE(halfway(castle.x(), castle.y(), dest.x(), dest.y(), pos.x(), pos.y()), half);
+    }
+
+    // The destination click's snap: rounded, then down to the cell corner; toward zero below zero.
+    void snap_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<int>("snapped");
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("31") << 31.0 << 0;
+        QTest::newRow("32") << 32.0 << 32;
+        QTest::newRow("47") << 47.0 << 32;
+        QTest::newRow("96") << 96.0 << 96;
+        QTest::newRow("31.6 rounds up to a corner") << 31.6 << 32;
+        QTest::newRow("31.4 stays in the cell") << 31.4 << 0;
+        QTest::newRow("959, the last pixel") << 959.0 << 928;
+        QTest::newRow("-10 toward zero") << -10.0 << 0;
+        QTest::newRow("-31 toward zero") << -31.0 << 0;
+        QTest::newRow("-32") << -32.0 << -32;
+        QTest::newRow("-33 toward zero") << -33.0 << -32;
+        QTest::newRow("-31.6 rounds to -32") << -31.6 << -32;
+    }
+    void snap()
+    {
+        QFETCH(double, v);
+        QFETCH(int, snapped);
+        QCOMPARE(snapToCell(v), snapped);
+    }
+
     void scan_data()
     {
         QTest::addColumn<int>("scan");

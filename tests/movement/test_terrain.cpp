@@ -65,6 +65,14 @@ private slots:
         QTest::newRow("bottom-left corner") << 871 << "1001";
         QTest::newRow("bottom-right corner") << 900 << "1010";
         QTest::newRow("inside") << 62 << "1111";
+        QTest::newRow("top row") << 2 << "0111";
+        QTest::newRow("top row, next to the right corner") << 29 << "0111";
+        QTest::newRow("left column, second row") << 31 << "1101";
+        QTest::newRow("right column, second row") << 60 << "1110";
+        QTest::newRow("left column, row 28") << 841 << "1101";
+        QTest::newRow("right column, row 28") << 870 << "1110";
+        QTest::newRow("bottom row") << 899 << "1011";
+        QTest::newRow("bottom row, next to the left corner") << 872 << "1011";
     }
     void neighboursAtTheEdges()
     {
@@ -76,6 +84,70 @@ private slots:
         QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.upok).arg(g.downok).arg(g.leftok).arg(g.rightok), flags);
         moveenabled2(g, cell, 0);
         QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.dupok).arg(g.ddownok).arg(g.dleftok).arg(g.drightok), flags);
+    }
+
+    // Each flag reads exactly the neighbouring cell: one cell holding no terrain closes only the side it lies on,
+    // for cells whose other sides are the map's edges.
+    void neighbourCells_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("hole");
+        QTest::addColumn<QString>("flags"); // up down left right
+        QTest::newRow("left column, second row: up is cell 1") << 31 << 1 << "0101";
+        QTest::newRow("left column, second row: down is cell 61") << 31 << 61 << "1001";
+        QTest::newRow("left column, second row: right is cell 32") << 31 << 32 << "1100";
+        QTest::newRow("right column, second row: up is cell 30") << 60 << 30 << "0110";
+        QTest::newRow("right column, second row: left is cell 59") << 60 << 59 << "1100";
+        QTest::newRow("top row: left is cell 1") << 2 << 1 << "0101";
+        QTest::newRow("top row: right is cell 30") << 29 << 30 << "0110";
+        QTest::newRow("bottom row: up is cell 869") << 899 << 869 << "0011";
+        QTest::newRow("above the bottom row: down is cell 900") << 870 << 900 << "1010";
+        QTest::newRow("above the bottom row: down is cell 871") << 841 << 871 << "1001";
+        QTest::newRow("next to the left column: left is cell 61") << 62 << 61 << "1101";
+    }
+    void neighbourCells()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, hole);
+        QFETCH(QString, flags);
+        GameState& g = state();
+        g.mapchip.fill(1);
+        g.mapchip[hole] = 0;
+        moveenabled(g, cell, 1);
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.upok).arg(g.downok).arg(g.leftok).arg(g.rightok), flags);
+        moveenabled2(g, cell, 9);
+        QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.dupok).arg(g.ddownok).arg(g.dleftok).arg(g.drightok), flags);
+    }
+
+    // A neighbour may be entered when its kind is 1..37; anything else closes it, whatever the flag held.
+    void enterableKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("open");
+        const int table[][2] = { { 1, 1 }, { 37, 1 }, { 4, 1 }, { 0, 0 }, { 38, 0 }, { -1, 0 }, { 32767, 0 } };
+        for (auto& row : table)
+            QTest::addRow("kind %d", row[0]) << row[0] << row[1];
+    }
+    void enterableKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, open);
+        GameState& g = state();
+        g.mapchip.fill(1);
+        for (int n : { 32, 92, 61, 63 }) // the four neighbours of cell 62
+            g.mapchip[n] = i16(kind);
+        const QString expected = QString(4, QLatin1Char(open ? '1' : '0'));
+        for (int before : { 0, 1 }) {
+            g.upok = g.downok = g.leftok = g.rightok = i16(before);
+            g.dupok = g.ddownok = g.dleftok = g.drightok = i16(before);
+            moveenabled(g, 62, 3);
+            moveenabled2(g, 62, 4);
+            QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.upok).arg(g.downok).arg(g.leftok).arg(g.rightok), expected);
+            QCOMPARE(QStringLiteral("%1%2%3%4").arg(g.dupok).arg(g.ddownok).arg(g.dleftok).arg(g.drightok), expected);
+            // The unit's delay is that of its own cell, not of its neighbours.
+            QCOMPARE(int(g.gwait[3]), 0);
+            QCOMPARE(int(g.dwait[4]), 0);
+        }
     }
 
     void flagsAreSharedPerSide()
