@@ -7,11 +7,30 @@
 
 using namespace tvr;
 
+namespace {
+// The game state reports every read outside an array's bounds; no cell outside 1..900 may be read here, not
+// even a neighbour beyond the map's edge.
+int g_strayReads = 0;
+QtMessageHandler g_next = nullptr;
+void countStrayReads(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    g_strayReads += msg.startsWith(QLatin1String("game state: index")) ? 1 : 0;
+    if (g_next)
+        g_next(type, ctx, msg);
+}
+} // namespace
+
 class TerrainTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetStateForTest(); }
+    void initTestCase() { g_next = qInstallMessageHandler(countStrayReads); }
+    void init()
+    {
+        resetStateForTest();
+        g_strayReads = 0;
+    }
+    void cleanup() { QCOMPARE(g_strayReads, 0); }
 
     void cellOfAPoint_data()
     {
