@@ -371,7 +371,6 @@ void MainForm::endForLoad() { scenes->endForLoad(); }
 
 void MainForm::setmap(int mapno) { stage->setmap(mapno); }
 void MainForm::setmap2(int mapno) { stage->setmap2(mapno); }
-int MainForm::chipcopy(int countno, int chipkind) { return stage->chipcopy(countno, chipkind); }
 void MainForm::talkset1(const QString& words, int tleft, int ttop) { scenes->talkset1(words, tleft, ttop); }
 void MainForm::talkset2(const QString& words, int tleft, int ttop, int hukip)
 {

@@ -11,10 +11,6 @@
 #include "platform/timer.h"
 #include "story/eventpicture.h"
 
-#include <QImage>
-#include <QPixmap>
-
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,7 +55,6 @@ public:
     void gameover(int kind) override;
     int gameoverCount() const override { return m_gameoverCount; }
     void endForLoad() override;
-    int chipcopy(int countno, int chipkind);
 
     // ---- Texts on the event picture (the scene engine draws them); hukip picks the tail: 1 below the box's
     // left end, 2 below its right end, 3 beside its left side
