@@ -8,7 +8,7 @@
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "story/sceneengine.h"
-#include "story/words.h"
+#include "words/words.h"
 #include "tests/support/testsupport.h"
 
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "app/mainform.h"
 #include "state/gamestate.h"
 #include "story/sceneengine.h"
-#include "story/words.h"
+#include "words/words.h"
 #include "tests/support/testsupport.h"
 
 #include <QtTest>
