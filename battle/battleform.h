@@ -33,6 +33,8 @@ public:
 
 protected:
     QWidget* namedFocus() const override { return m_focus; }
+    // No way out (Esc does nothing here), but 退却 ends the battle.
+    bool leaves(const QWidget* w) const override { return w == Command5; }
 
 private:
     void press(Command c, AniButton* button);

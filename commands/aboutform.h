@@ -16,6 +16,8 @@ public:
     Label* Label1 = nullptr;       // the title under the logo
     Label* Label2 = nullptr;       // a short line under it
 
+    AniButton* wayOut() const override { return Command1; }
+
 private:
     void command1Click();
 };

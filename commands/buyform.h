@@ -31,6 +31,8 @@ public:
     AniButton* Command4 = nullptr; // OK
     AniButton* Command5 = nullptr; // CANCEL
 
+    AniButton* wayOut() const override { return Command5; } // CANCEL
+
 private:
     void command1Click();
     void command2Click();

@@ -87,6 +87,11 @@ void MenuForm::setbutton3()
         Command6->setEnabled(false);
 }
 
+AniButton* MenuForm::wayOut() const
+{
+    return Command7->isHidden() ? databutton[4] : Command7;
+}
+
 // 出陣: pick the god to send out of the castle. No way back from here: a god must be picked and sent.
 void MenuForm::command1Click()
 {

@@ -40,6 +40,9 @@ public:
     AniButton* Command7 = nullptr; // ﾒﾆｭｰの終了 (close the menu)
     std::array<AniButton*, 5> databutton {}; // DATA 1..4, CANCEL
 
+    // ﾒﾆｭｰの終了, or CANCEL in the slot menu.
+    AniButton* wayOut() const override;
+
 private:
     // Press handlers.
     void command1Click();

@@ -19,6 +19,8 @@ public:
     AniButton* Command2 = nullptr; // 兵士 (soldiers: for the reserve, in groups of 100)
     AniButton* Command3 = nullptr; // 店を出る (leave the shop)
 
+    AniButton* wayOut() const override { return Command3; } // 店を出る
+
 private:
     void command1Click();
     void command2Click();

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/controls.h"
 #include "platform/program.h"
 
 #include <QApplication>
@@ -118,32 +119,105 @@ void Form::showModeless()
     giveFocus();
 }
 
+namespace {
+
+// A control that can take the keys: shown and enabled, taking focus, and standing (at least in part) inside
+// the window, not parked below its edge.
+bool takesKeys(const QWidget* form, const QWidget* w)
+{
+    return w && w != form && form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled()
+        && (w->focusPolicy() & Qt::TabFocus) && form->rect().intersects(QRect(w->mapTo(form, QPoint(0, 0)), w->size()));
+}
+
+} // namespace
+
+QList<QWidget*> Form::keyStops() const
+{
+    QList<QWidget*> stops;
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* w : controls)
+        if (takesKeys(this, w))
+            stops << w;
+    std::stable_sort(stops.begin(), stops.end(), [this](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(this, QPoint(0, 0)), pb = b->mapTo(this, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return stops;
+}
+
 QWidget* Form::focusTarget()
 {
-    auto takesKeys = [this](QWidget* w) {
-        return w && w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus) && rect().intersects(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
-    };
     // The control the window names (the battle menu's button after a command), or else the one it gave the
     // focus last (the title screen's new-game button, a hidden window's last button), while it can take keys.
-    if (QWidget* named = namedFocus(); takesKeys(named))
+    if (QWidget* named = namedFocus(); takesKeys(this, named))
         return named;
-    if (QWidget* last = focusWidget(); takesKeys(last))
+    if (QWidget* last = focusWidget(); takesKeys(this, last))
         return last;
-    // Otherwise the first control in reading order: top to bottom, then left to right.
-    QWidget* first = nullptr;
-    QPoint firstAt;
-    const QList<QWidget*> controls = findChildren<QWidget*>();
-    for (QWidget* w : controls) {
-        if (!takesKeys(w))
-            continue;
-        const QPoint at = w->mapTo(this, QPoint(0, 0));
-        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
-            first = w;
-            firstAt = at;
-        }
+    // Otherwise the first control in reading order.
+    const QList<QWidget*> stops = keyStops();
+    return stops.isEmpty() ? this : stops.first();
+}
+
+bool Form::leaves(const QWidget* w) const
+{
+    return w && w == wayOut();
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = keyStops();
+    QWidget* now = focusWidget();
+    QWidget* to = nullptr;
+    if (now == this || takesKeys(this, now)) {
+        if (stops.isEmpty())
+            return true;
+        // Round and round; from the window itself (no stop had the keys) to the first or the last.
+        const qsizetype at = stops.indexOf(now);
+        const qsizetype n = stops.size();
+        to = at < 0 ? (next ? stops.first() : stops.last()) : stops[(at + (next ? 1 : n - 1)) % n];
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
-    return first ? first : this;
+    // The control with the keys greyed out or went: the keys go to the control the window names, else to the
+    // first in reading order, but never to one that would end or cancel what the player is doing (an Enter
+    // meant for the button that went must not land there); with none left, the window keeps them itself.
+    if (QWidget* named = namedFocus(); takesKeys(this, named) && !leaves(named))
+        to = named;
+    for (qsizetype i = 0; !to && i < stops.size(); ++i)
+        if (!leaves(stops[i]))
+            to = stops[i];
+    (to ? to : this)->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool Form::pressWayOut()
+{
+    AniButton* out = wayOut();
+    if (!out)
+        return false;
+    out->click();
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            break;
+        focusNextPrevChild(e->key() == Qt::Key_Down || e->key() == Qt::Key_Right);
+        return;
+    case Qt::Key_Escape:
+        if (pressWayOut())
+            return;
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Form::changeEvent(QEvent* e)

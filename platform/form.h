@@ -12,6 +12,8 @@ class QEventLoop;
 
 namespace tvr {
 
+class AniButton;
+
 constexpr double kTwipsPerPixel = 15.0;
 
 class Form : public QWidget {
@@ -38,6 +40,15 @@ public:
     // last, while it is shown and enabled; else the first enabled control in reading order; else the window.
     QWidget* focusTarget();
     void giveFocus();
+    // The controls that can take the keys (shown inside the window, enabled, taking focus), in reading order:
+    // top to bottom, then left to right. Tab and the arrow keys walk them, round and round.
+    QList<QWidget*> keyStops() const;
+
+    // The window's own way out (CANCEL, the menu's close, the about box's OK), which Esc presses; none in a
+    // window that has no way back.
+    virtual AniButton* wayOut() const { return nullptr; }
+    // Presses the way out as a click would; false when the window has none.
+    bool pressWayOut();
     // Hides the window; a modal showing of it returns.
     void hideForm();
     bool isShownModally() const { return !m_loops.empty(); }
@@ -58,6 +69,14 @@ public:
 protected:
     // The control that must have the keys at the next showing, if the window names one.
     virtual QWidget* namedFocus() const { return nullptr; }
+    // Whether pressing `w` ends or cancels what the player is doing: the way out, and any control the window
+    // adds. The keys never fall onto such a control when the one that had them greys out or goes.
+    virtual bool leaves(const QWidget* w) const;
+    // Tab, Shift+Tab, the arrows, and the toolkit's own move when the control with the keys is disabled or
+    // hidden.
+    bool focusNextPrevChild(bool next) override;
+    // Arrows walk the key stops; Esc presses the way out.
+    void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -8,6 +8,7 @@
 #include "commands/selectform.h"
 #include "field/orders.h"
 #include "field/sidemenu.h"
+#include "platform/cues.h"
 #include "save/slots.h"
 #include "state/gamestate.h"
 #include "tests/commands/viewsfixture.h"
@@ -74,6 +75,45 @@ std::deque<double> halves(int n)
     return std::deque<double>(std::size_t(n), 0.5);
 }
 
+// Presses `key` (with `mods`) `times` times on whatever holds the focus; the names of what holds it after
+// each press.
+QString walk(Qt::Key key, int times, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QStringList seen;
+    for (int i = 0; i < times; ++i) {
+        if (QWidget* w = QApplication::focusWidget())
+            QTest::keyClick(w, key, mods);
+        seen << nameOf(QApplication::focusWidget());
+    }
+    return seen.join(QLatin1Char(' '));
+}
+
+// Closes, in its own way, every window of an order still shown modally once `armed` is set: what a way out
+// opened next, and a window that has no way out of its own.
+class OrderNet : public QObject {
+public:
+    bool armed = false;
+    OrderNet()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!armed)
+                return;
+            if (MenuForm2* m = menuform2().peek(); m && m->isShownModally() && m->isVisible())
+                m->Command5->click(); // the retreat ends the battle
+            for (Form* f : { static_cast<Form*>(buyform().peek()), static_cast<Form*>(heiform().peek()),
+                     static_cast<Form*>(shopform().peek()), static_cast<Form*>(aboutform().peek()),
+                     static_cast<Form*>(selectform().peek()), static_cast<Form*>(menuform().peek()) })
+                if (f && f->isShownModally() && f->isVisible())
+                    f->hideForm();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 class FocusTest : public QObject {
@@ -110,6 +150,79 @@ class FocusTest : public QObject {
         f.map->show();
         f.showModeless();
         return f;
+    }
+
+
+    // God 1 in a battle against demon unit 0 (or against the stage's boss, whose own troop is gone), with
+    // one potion; neither side near its end.
+    void battle(bool bossDuel)
+    {
+        MainForm& f = *fx.f;
+        GameState& g = state();
+        g.daccount = 5;
+        g.ghei[1] = 5000;
+        g.gitem[1] = 1;
+        g.ghstr[1] = g.ghdef[1] = 10;
+        if (bossDuel) {
+            g.dhei[10] = 0;
+            g.dhp = g.dmhp = 30000;
+            g.dstr = g.ddef = g.dint = 10;
+            battleform().get().setchara2(1, 1);
+        } else {
+            g.dhei[0] = 9000;
+            g.dhstr[0] = g.dhdef[0] = 10;
+            f.mons[0]->setPos(352, 320);
+            f.mons[0]->show();
+            battleform().get().setchara(1, 0, 1);
+        }
+    }
+
+    // Opens `window` through the handlers the player's clicks run and runs `inside` from within its modal
+    // showing.
+    void openWindow(MainForm& f, const QString& window, std::function<void(Form*)> inside)
+    {
+        auto answer = [inside](auto& slot) { return [inside, &slot] { inside(slot.peek()); }; };
+        auto menuPress = [](AniButton* MenuForm::*button) {
+            whenShown([] { return menuform().peek(); }, [button] { (menuform().get().*button)->click(); });
+        };
+        if (window.endsWith(QLatin1String(" menu")) && !window.startsWith(QLatin1String("battle"))) {
+            whenShown([] { return menuform().peek(); }, answer(menuform()));
+            if (window == QLatin1String("castle menu"))
+                f.orders->gcastleClick();
+            else
+                f.orders->godClick(1);
+        } else if (window == QStringLiteral("selection after 出陣")) {
+            menuPress(&MenuForm::Command1);
+            whenShown([] { return selectform().peek(); }, answer(selectform()));
+            f.orders->gcastleClick();
+        } else if (window == QLatin1String("resupply")) {
+            menuPress(&MenuForm::Command5);
+            whenShown([] { return heiform().peek(); }, answer(heiform()));
+            f.orders->godClick(1);
+        } else if (window == QLatin1String("shop") || window == QLatin1String("purchase")) {
+            menuPress(&MenuForm::Command6);
+            if (window == QLatin1String("shop")) {
+                whenShown([] { return shopform().peek(); }, answer(shopform()));
+            } else {
+                whenShown([] { return shopform().peek(); }, [] { shopform().get().Command1->click(); });
+                whenShown([] { return buyform().peek(); }, answer(buyform()));
+            }
+            f.orders->godClick(1);
+        } else if (window.startsWith(QLatin1String("slot menu"))) {
+            QSettings(QSettings::IniFormat, QSettings::UserScope, kSaveApp, kSaveApp).clear();
+            whenShown([] { return menuform().peek(); }, answer(menuform()));
+            if (window.contains(QLatin1String("save")))
+                f.sidemenu->msaveClick();
+            else
+                f.sidemenu->mloadClick();
+        } else if (window == QLatin1String("about box")) {
+            whenShown([] { return aboutform().peek(); }, answer(aboutform()));
+            f.sidemenu->maboutClick();
+        } else {
+            test::ScriptedDraws d(halves(200));
+            whenShown([] { return menuform2().peek(); }, answer(menuform2()));
+            battle(window.contains(QLatin1String("boss")));
+        }
     }
 
 private slots:
@@ -243,6 +356,165 @@ private slots:
             QCOMPARE(got, focused);
             QVERIFY(f.dtimer[0]->enabled()); // OK resumed the field
         }
+    }
+
+    // In every window the arrows walk the focus over the enabled buttons on show, in reading order, as Tab
+    // does: Down and Right forward, Up and Left back. Esc presses the window's own way out, with its cue,
+    // and does nothing in a window that has none.
+    void arrowsAndEsc_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("stops");
+        QTest::addColumn<QString>("escCue");
+        const QString cancel = QStringLiteral("cancel");
+        QTest::newRow("field menu") << "field menu" << QStringList { "移動", "状態", "兵士補給", "ﾒﾆｭｰの終了" } << cancel;
+        QTest::newRow("town menu") << "town menu" << QStringList { "移動", "状態", "兵士補給", "購入", "ﾒﾆｭｰの終了" } << cancel;
+        QTest::newRow("castle menu") << "castle menu" << QStringList { "出陣", "ﾒﾆｭｰの終了" } << cancel;
+        QTest::newRow("selection after 出陣") << "selection after 出陣" << QStringList { "tvr::SelectForm" } << QString();
+        QTest::newRow("slot menu, save") << "slot menu, save" << QStringList { "DATA 1", "DATA 2", "DATA 3", "DATA 4", "CANCEL" } << cancel;
+        QTest::newRow("slot menu, load of no saved game") << "slot menu, load" << QStringList { "CANCEL" } << cancel;
+        QTest::newRow("resupply") << "resupply" << QStringList { "OK", "↑", "MAX", "CANCEL" } << cancel;
+        QTest::newRow("shop") << "shop" << QStringList { "回復薬", "兵士", "店を出る" } << cancel;
+        QTest::newRow("purchase") << "purchase" << QStringList { "OK", "↑", "CANCEL" } << cancel;
+        QTest::newRow("about box") << "about box" << QStringList { "OK" } << "click";
+        QTest::newRow("battle menu") << "battle menu" << QStringList { "アタック", "攻撃", "必殺技", "アイテム", "退却" } << QString();
+    }
+    void arrowsAndEsc()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, stops);
+        QFETCH(QString, escCue);
+        MainForm& f = field(window == QLatin1String("town menu") || window == QLatin1String("shop") || window == QLatin1String("purchase"));
+        GameState& g = state();
+        g.gmhei[1] = 500;
+        g.ghei[1] = 2000;
+        g.ggold = 2000;
+        const int n = int(stops.size());
+        auto along = [&](bool forward) {
+            QStringList seen;
+            for (int i = 1; i <= n; ++i)
+                seen << stops[(forward ? i : n - i) % n];
+            return seen.join(QLatin1Char(' '));
+        };
+        const QString fwd = along(true), back = along(false);
+        const QString tabs = QStringList { fwd, back }.join(QLatin1String(" | "));
+        const QString arrows = QStringList { fwd, fwd, back, back }.join(QLatin1String(" | "));
+        OrderNet net;
+        QString opening, tabWalks, arrowWalks, cue = QStringLiteral("(none)");
+        bool closed = false;
+        openWindow(f, window, [&](Form* w) {
+            opening = pressKeys(w, {});
+            tabWalks = QStringList { walk(Qt::Key_Tab, n), walk(Qt::Key_Tab, n, Qt::ShiftModifier) }
+                           .join(QLatin1String(" | "));
+            arrowWalks = QStringList { walk(Qt::Key_Down, n), walk(Qt::Key_Right, n), walk(Qt::Key_Up, n),
+                walk(Qt::Key_Left, n) }.join(QLatin1String(" | "));
+            playedCues().clear();
+            net.armed = true;
+            QPointer<Form> guard(w);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            closed = !guard || guard->isHidden();
+            cue = playedCues().value(0);
+        });
+        QCOMPARE(opening, stops.first());
+        // Tab never stops on a control that is not shown, nor on the window's empty ground.
+        QCOMPARE(tabWalks, tabs);
+        QCOMPARE(arrowWalks, arrows);
+        QCOMPARE(closed, !escCue.isEmpty());
+        QCOMPARE(cue, escCue);
+    }
+
+    // After the field's command window is gone the main window's arrows scroll the map again, also in
+    // destination mode, which Esc does not leave.
+    void theFieldScrollsOnceTheMenuIsGone()
+    {
+        MainForm& f = field();
+        GameState& g = state();
+        const QPoint at = f.map->pos();
+        QVERIFY(hasTheKeys(&f));
+        QString chosen;
+        openWindow(f, QStringLiteral("field menu"), [&](Form* w) {
+            // 移動 has the keys at the opening: Down moves them, and the map stays.
+            chosen = pressKeys(w, { Qt::Key_Down, Qt::Key_Up, Qt::Key_Return });
+        });
+        QCOMPARE(chosen, QStringLiteral("移動"));
+        QCOMPARE(f.map->pos(), at);
+        QCOMPARE(int(g.endwait), 1);
+        pressKeys(&f, { Qt::Key_Down, Qt::Key_Right, Qt::Key_Escape });
+        QCOMPARE(f.map->pos(), at - QPoint(32, 32));
+        QCOMPARE(int(g.endwait), 1);
+    }
+
+    // A button greyed out under the keys hands them to the button the window names, else the first one on
+    // show in reading order, never to the one that ends or cancels: after the last potion the menu comes
+    // back with the keys on アタック (攻撃 in a boss duel), and Enter fights on rather than retreating.
+    void keysAfterTheLastPotion_data()
+    {
+        QTest::addColumn<bool>("bossDuel");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("cue");
+        QTest::newRow("against a unit") << false << "アタック" << "heiat";
+        QTest::newRow("boss duel") << true << "攻撃" << "elat";
+    }
+    void keysAfterTheLastPotion()
+    {
+        QFETCH(bool, bossDuel);
+        QFETCH(QString, focused);
+        QFETCH(QString, cue);
+        field();
+        OrderNet net;
+        QString second;
+        QStringList cues;
+        whenShown([] { return menuform2().peek(); }, [&] {
+            // アイテム is the fourth button from the top (the third in a boss duel, アタック being off).
+            pressKeys(menuform2().peek(), QList<Qt::Key>(bossDuel ? 2 : 3, Qt::Key_Tab) << Qt::Key_Return);
+            whenShown([] { return menuform2().peek(); }, [&] {
+                playedCues().clear();
+                second = pressKeys(menuform2().peek());
+                whenShown([] { return menuform2().peek(); }, [&] {
+                    cues = playedCues();
+                    net.armed = true;
+                });
+            });
+        });
+        test::ScriptedDraws d(halves(200));
+        battle(bossDuel);
+        QCOMPARE(int(state().gitem[1]), 0);
+        QCOMPARE(second, focused);
+        QVERIFY2(cues.contains(cue) && !cues.contains(QStringLiteral("back")), qPrintable(cues.join(' ')));
+    }
+
+    // ↑ greyed out at the limit leaves the keys on OK, the first button on show: Enter then takes the count
+    // chosen, where it used to cancel the purchase.
+    void keysAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("after");
+        // Gold 5000 and one potion: three more fill the four places and leave 2000 gold.
+        QTest::newRow("purchase of potions") << "purchase" << "potions 4, gold 2000, troop 3000, reserve 300";
+        // Room for 5 groups and a reserve of 300: three groups go into the troop.
+        QTest::newRow("resupply") << "resupply" << "potions 1, gold 5000, troop 2800, reserve 0";
+    }
+    void keysAtTheLimit()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, after);
+        MainForm& f = field(window == QLatin1String("purchase"));
+        GameState& g = state();
+        g.ggold = 5000;
+        g.gitem[1] = 1;
+        g.gmhei[1] = 300;
+        g.ghei[1] = window == QLatin1String("resupply") ? 2500 : 3000;
+        OrderNet net;
+        QString atLimit;
+        openWindow(f, window, [&](Form* w) {
+            // OK has the keys at the opening; Tab moves them to ↑ (↓ is off), pressed twice.
+            pressKeys(w, { Qt::Key_Tab, Qt::Key_Return, Qt::Key_Return });
+            net.armed = true;
+            atLimit = pressKeys(w);
+        });
+        QCOMPARE(atLimit, QStringLiteral("OK"));
+        QCOMPARE(QStringLiteral("potions %1, gold %2, troop %3, reserve %4")
+                     .arg(g.gitem[1]).arg(g.ggold).arg(g.ghei[1]).arg(g.gmhei[1]), after);
     }
 
     // The battle command menu opens with アタック under the keys; after 必殺技, chosen with Tab and Enter,
