@@ -50,6 +50,31 @@ void putOn(Sprite* s, const combat::Place& p)
         s->setVisible(p.shown);
 }
 
+// What the rules of the return to the field read off the map: the towns and both castles, and the gods.
+combat::Landmarks landmarks(const FieldView& f)
+{
+    combat::Landmarks field;
+    for (int t = 1; t <= 5; ++t)
+        field.town[std::size_t(t)] = placeOf(f.town[std::size_t(t)]);
+    field.gcastle = placeOf(f.gcastle);
+    field.dcastle = placeOf(f.dcastle);
+    return field;
+}
+
+combat::GodPlaces godPlaces(const FieldView& f)
+{
+    combat::GodPlaces gods;
+    for (int k = 1; k <= 6; ++k)
+        gods[std::size_t(k)] = placeOf(f.god2[std::size_t(k)]);
+    return gods;
+}
+
+void putGods(FieldView& f, const combat::GodPlaces& gods)
+{
+    for (int k = 1; k <= 6; ++k)
+        putOn(f.god2[std::size_t(k)], gods[std::size_t(k)]);
+}
+
 const char* const kAttackCue[7] = { nullptr, "elat", "diat", "gaat", "igat", "naat", "galat" };
 const char* const kSpecialCue[7] = { nullptr, "elsp", "disp", "gasp", "igsp", "nasp", "galsp" };
 const char* const kSpecialBack[7] = { nullptr, "eback", "dback", "gaeback", "iback", "nback", "gback" };
@@ -778,7 +803,6 @@ void BattleForm::retreat()
     const int k = g.battlechara;
     menuform2().unload();
     allclear();
-    g.dheilost = 0;
     playCue(QStringLiteral("\\sound\\back.wav"));
     talkset1(g.battlename + QStringLiteral("は撤退した"), 16, 16);
     for (int i = 0; i < 14; ++i) {
@@ -788,41 +812,26 @@ void BattleForm::retreat()
     battleform().unload();
 
     FieldView& f = fieldview();
-    combat::GodPlaces places;
-    for (int j = 1; j <= 6; ++j)
-        places[std::size_t(j)] = placeOf(f.god2[std::size_t(j)]);
-    const combat::RetreatEnd r = combat::retreatHandOver(g, places);
+    const combat::RetreatEnd r = combat::retreatHandOver(g, godPlaces(f));
     if (r.stopGod)
         f.mtimer[std::size_t(k)]->stop();
-    for (int j = 1; j <= 6; ++j)
-        putOn(f.god2[std::size_t(j)], r.gods[std::size_t(j)]);
+    putGods(f, r.gods);
     f.settimer();
 }
 
 // ---------------------------------------------------------------------------- results
 
-void BattleForm::monstown()
-{
-    GameState& g = state();
-    FieldView& f = fieldview();
-    int n = 0;
-    for (int i = 0; i <= 9; ++i)
-        for (int t = 1; t <= 5; ++t)
-            if (f.mons[std::size_t(i)]->left() == f.town[std::size_t(t)]->left()
-                && f.mons[std::size_t(i)]->top() == f.town[std::size_t(t)]->top())
-                ++n;
-    g.townmons = sat16(n);
-}
-
 void BattleForm::godwin()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\win.wav"));
-    monstown();
-    const i16 gold = combat::victoryGold(g.townmons);
+    const FieldView& f = fieldview();
+    combat::UnitPlaces units;
+    for (int i = 0; i <= 9; ++i)
+        units[std::size_t(i)] = placeOf(f.mons[std::size_t(i)]);
+    const i16 gold = combat::victoryResult(g, units, landmarks(f));
     talkset1(g.battlename + QStringLiteral("が勝利しました\n\r\n\r") + QString::number(gold) + QStringLiteral("ゴールドを獲得"),
              16, 16);
-    g.ggold = sat16((long long)g.ggold + gold);
     decide(Decision::Victory);
 }
 
@@ -831,26 +840,20 @@ void BattleForm::godwin2()
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\winb.wav"));
     talkset1(g.battlename + QStringLiteral("の勝利\n\r\n\r乗っ取られていた城を取り戻した"), 16, 16);
-    g.dheilost = 0;
+    combat::bossVictoryResult(g);
     decide(Decision::BossVictory);
     FieldView& f = fieldview();
-    for (int k = 1; k <= 6; ++k) {
-        g.timerflag[k] = 0;
+    for (int k = 1; k <= 6; ++k)
         f.mtimer[std::size_t(k)]->stop();
-    }
 }
 
 void BattleForm::godlost()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\lost.wav"));
-    g.dheilost = 0;
     talkset1(g.battlename + QStringLiteral("は敗北しました"), 16, 16);
-    const int k = g.battlechara;
-    if (k >= 1 && k <= 6) {
-        fieldview().mtimer[std::size_t(k)]->stop();
-        g.timerflag[k] = 0;
-    }
+    if (combat::defeatResult(g))
+        fieldview().mtimer[std::size_t(g.battlechara)]->stop();
     decide(Decision::Defeat);
 }
 
@@ -900,12 +903,7 @@ void BattleForm::enterAfterVictory()
     FieldView& f = fieldview();
     const int m = g.battlemons;
     m_bresult = 0;
-    combat::Landmarks field;
-    for (int t = 1; t <= 5; ++t)
-        field.town[std::size_t(t)] = placeOf(f.town[std::size_t(t)]);
-    field.gcastle = placeOf(f.gcastle);
-    field.dcastle = placeOf(f.dcastle);
-    const combat::VictoryEnd v = combat::victoryHandOver(g, field);
+    const combat::VictoryEnd v = combat::victoryHandOver(g, landmarks(f));
     if (v.onField) {
         f.dtimer[std::size_t(m)]->stop();
         putOn(f.mons[std::size_t(m)], v.unit);
@@ -924,21 +922,15 @@ void BattleForm::enterAfterVictory()
 
 void BattleForm::enterAfterDefeat()
 {
-    GameState& g = state();
     FieldView& f = fieldview();
-    const int k = g.battlechara;
     m_bresult = 0;
-    // The count of gods in the field never goes below 0: a slot saved with none counted (a game-over screen
-    // saved by an earlier build) ends the game at its next defeat instead of playing on with a count of -1.
-    g.gcount = i16(std::max(0, g.gcount - 1));
-    if (g.gcount == 0) {
+    const combat::DefeatEnd d = combat::defeatHandOver(state(), godPlaces(f));
+    if (d.gameOver) {
         closeWindows();
         f.gameover(2);
         return;
     }
-    if (k >= 1 && k <= 6)
-        f.god2[std::size_t(k)]->setPos(-32, -32);
-    combat::defeatPenalty(g, k);
+    putGods(f, d.gods);
     closeWindows();
     f.settimer();
     restoreFaces();

@@ -70,8 +70,7 @@ public:
     void useitem();
     void retreat();
 
-    // Results.
-    void monstown();
+    // Results: the rules write them (combat.h), the window shows them.
     void godwin();
     void godwin2();
     void godlost();

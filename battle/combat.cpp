@@ -231,6 +231,7 @@ RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods)
 {
     const int k = g.battlechara;
     RetreatEnd r { gods };
+    g.dheilost = 0;
     if (k >= 1 && k <= 6) {
         Place& god = r.gods[std::size_t(k)];
         const QPoint push = retreatPush(g.stageno);
@@ -248,6 +249,61 @@ RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods)
         god.y = clampToMap(god.y);
     }
     return r;
+}
+
+int monstown(const UnitPlaces& units, const Landmarks& field)
+{
+    int n = 0;
+    for (const Place& unit : units)
+        for (int t = 1; t <= 5; ++t)
+            if (unit.x == field.town[std::size_t(t)].x && unit.y == field.town[std::size_t(t)].y)
+                ++n;
+    return n;
+}
+
+i16 victoryResult(GameState& g, const UnitPlaces& units, const Landmarks& field)
+{
+    g.townmons = sat16(monstown(units, field));
+    const i16 gold = victoryGold(g.townmons);
+    g.ggold = sat16((long long)g.ggold + gold);
+    return gold;
+}
+
+void bossVictoryResult(GameState& g)
+{
+    g.dheilost = 0;
+    for (int k = 1; k <= 6; ++k)
+        g.timerflag[k] = 0;
+}
+
+bool defeatResult(GameState& g)
+{
+    g.dheilost = 0;
+    const int k = g.battlechara;
+    if (k < 1 || k > 6)
+        return false;
+    g.timerflag[k] = 0;
+    return true;
+}
+
+DefeatEnd defeatHandOver(GameState& g, const GodPlaces& gods)
+{
+    const int k = g.battlechara;
+    DefeatEnd d { false, gods };
+    // A slot saved with no god counted (a game-over screen saved by an earlier build) ends the game at its
+    // next defeat instead of playing on with a count of -1.
+    g.gcount = i16(std::max(0, g.gcount - 1));
+    if (g.gcount == 0) {
+        d.gameOver = true;
+        return d;
+    }
+    if (k >= 1 && k <= 6) {
+        Place& god = d.gods[std::size_t(k)];
+        god.x = -32;
+        god.y = -32;
+    }
+    defeatPenalty(g, k);
+    return d;
 }
 
 namespace {
