@@ -416,22 +416,18 @@ void BattleForm::dressGod(int god)
 {
     if (god < 1 || god > 6)
         return;
-    GameState& g = state();
     godc->setPicture(holder[std::size_t(god)]->picture());
     const QString key = QLatin1String(godKey[std::size_t(god)]);
     m_sheetName = QStringLiteral("\\battle\\") + key + QStringLiteral("2.bmp");
     m_sheet2Name = QStringLiteral("\\battle\\") + key + QStringLiteral("1.bmp");
     srcpic = loadPicture(m_sheetName).value_or(QImage());
     srcpic2 = loadPicture(m_sheet2Name).value_or(QImage());
-    g.battlename = godName[std::size_t(god)];
 }
 
 void BattleForm::setchara(int god, int mons, int chip)
 {
     GameState& g = state();
-    g.battlechip = sat16(chip);
-    g.battlechara = sat16(god);
-    g.battlemons = sat16(mons);
+    combat::meetEnemy(g, god, mons, chip);
     if (chip >= 1 && chip <= 900)
         battleback(g.mapchip[chip]);
     dressGod(god);
@@ -442,9 +438,7 @@ void BattleForm::setchara(int god, int mons, int chip)
 void BattleForm::setchara2(int god, int chip)
 {
     GameState& g = state();
-    g.battlechip = sat16(chip);
-    g.battlechara = sat16(god);
-    g.battlemons = 10;
+    combat::meetEnemy(g, god, 10, chip);
     setBackground(QStringLiteral("\\map\\field6.bmp"));
     dressGod(god);
     Sprite* pictures[4] = { nullptr, bal, bel, sat };
@@ -473,10 +467,8 @@ void BattleForm::open(int god, bool boss)
     hpcheck();
     if (boss) {
         hpcheck2();
-        if (g.dhei[g.battlemons] <= 0) {
-            g.dheilost = 1;
+        if (combat::duelAtOpening(g))
             menu.Command3->setEnabled(false);
-        }
     }
     runTurns();
 }

@@ -199,6 +199,23 @@ double clampToMap(double v)
     return v < 0 ? 0 : (v > 928 ? 928 : v);
 }
 
+void meetEnemy(GameState& g, int god, int mons, int chip)
+{
+    g.battlechip = sat16(chip);
+    g.battlechara = sat16(god);
+    g.battlemons = sat16(mons);
+    if (god >= 1 && god <= 6)
+        g.battlename = godName[std::size_t(god)];
+}
+
+bool duelAtOpening(GameState& g)
+{
+    if (g.dhei[g.battlemons] > 0)
+        return false;
+    g.dheilost = 1;
+    return true;
+}
+
 VictoryEnd victoryHandOver(GameState& g, const Landmarks& field)
 {
     const int m = g.battlemons;

@@ -84,6 +84,14 @@ int iconCount(int soldiers);
 // Battle background picture for a terrain kind, empty for a kind outside 1..37.
 QString battleBackground(int kind);
 
+// ---- The opening
+
+// A contact opens a battle of god `god` (1..6) against demon unit `mons` (0..9, or 10 for the stage's boss and
+// its own troop) on the cell `chip` under the enemy; `battlename` is the god's name (kept for any other god).
+void meetEnemy(GameState& g, int god, int mons, int chip);
+// A boss battle whose boss troop is gone (0 or below) opens as the duel; true when it does.
+bool duelAtOpening(GameState& g);
+
 // ---- The return to the field: where the units stand afterwards, without their images
 
 // An image on the field map: its Left and Top in map pixels and whether it is shown.

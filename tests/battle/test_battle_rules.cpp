@@ -67,6 +67,8 @@ class BattleRules : public QObject {
     Q_OBJECT
 private slots:
 
+    void opening_data();
+    void opening();
     void troopClashes_data();
     void troopClashes();
     void troopNeverFallsBelowZero();
@@ -103,6 +105,48 @@ private slots:
 
 private:
 };
+
+// Who fights whom where, and whether a boss battle opens as the duel: only a boss troop of 0 or below; one of
+// 1..99 does not (no rule leaves one there).
+void BattleRules::opening_data()
+{
+    QTest::addColumn<int>("god");
+    QTest::addColumn<int>("mons");
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("troop"); // dhei of the enemy
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("duel");
+    QTest::newRow("ガイア against unit 7") << 3 << 7 << 455 << 3000 << "ガイア" << false;
+    QTest::newRow("ガルシオン against unit 0 on the first cell") << 6 << 0 << 1 << 2500 << "ガルシオン" << false;
+    QTest::newRow("エロール against the boss's troop") << 1 << 10 << 900 << 4000 << "エロール" << false;
+    QTest::newRow("the boss's troop gone: the duel") << 2 << 10 << 30 << 0 << "ディッシュ" << true;
+    QTest::newRow("the boss's troop below 0: the duel") << 2 << 10 << 30 << -5 << "ディッシュ" << true;
+    QTest::newRow("the boss's troop at 1: no duel yet") << 4 << 10 << 30 << 1 << "イグナストス" << false;
+    QTest::newRow("the boss's troop at 99: no duel yet") << 5 << 10 << 30 << 99 << "ナルティトー" << false;
+    QTest::newRow("no god: the name stays") << 0 << 3 << 30 << 3000 << "前の名前" << false;
+}
+
+void BattleRules::opening()
+{
+    QFETCH(int, god);
+    QFETCH(int, mons);
+    QFETCH(int, chip);
+    QFETCH(int, troop);
+    QFETCH(bool, duel);
+    GameState& g = battleState(3000, 0);
+    g.battlename = QStringLiteral("前の名前");
+    g.dhei[mons] = i16(troop);
+    combat::meetEnemy(g, god, mons, chip);
+    QCOMPARE(int(g.battlechara), god);
+    QCOMPARE(int(g.battlemons), mons);
+    QCOMPARE(int(g.battlechip), chip);
+    QTEST(g.battlename, "name");
+    if (mons == 10) {
+        QCOMPARE(combat::duelAtOpening(g), duel);
+        QCOMPARE(int(g.dheilost), duel ? 1 : 0);
+        QCOMPARE(int(g.dhei[10]), troop);
+    }
+}
 
 void BattleRules::troopClashes_data()
 {
