@@ -125,11 +125,11 @@ MenuForm2::MenuForm2(QWidget* parent)
         connect(b, &AniButton::pressed, this, [this, c, b] { press(c, b); });
         return b;
     };
-    Command3 = make(10, QStringLiteral("アタック"), "Command3", Command::Attack);
-    Command1 = make(35, QStringLiteral("攻撃"), "Command1", Command::GodAttack);
-    Command2 = make(60, QStringLiteral("必殺技"), "Command2", Command::Special);
-    Command4 = make(85, QStringLiteral("アイテム"), "Command4", Command::Item);
-    Command5 = make(110, QStringLiteral("退却"), "Command5", Command::Retreat);
+    attackButton = make(10, QStringLiteral("アタック"), "attackButton", Command::Attack);
+    godAttackButton = make(35, QStringLiteral("攻撃"), "godAttackButton", Command::GodAttack);
+    specialButton = make(60, QStringLiteral("必殺技"), "specialButton", Command::Special);
+    itemButton = make(85, QStringLiteral("アイテム"), "itemButton", Command::Item);
+    retreatButton = make(110, QStringLiteral("退却"), "retreatButton", Command::Retreat);
 }
 
 void MenuForm2::setpos()
@@ -152,7 +152,7 @@ void MenuForm2::press(Command c, AniButton* button)
     if (isHidden() || m_command != Command::None)
         return;
     // Shown again, the menu gives the keys back to this button.
-    m_focus = c == Command::Special ? (Command3->isEnabled() ? Command3 : Command1) : button;
+    m_focus = c == Command::Special ? (attackButton->isEnabled() ? attackButton : godAttackButton) : button;
     m_focus->setFocus();
     playCue(QStringLiteral("\\sound\\click.wav"));
     m_command = c;
@@ -463,12 +463,12 @@ void BattleForm::open(int god, bool boss)
     MenuForm2& menu = menuform2().get();
     menu.setpos();
     if (g.gitem[god] == 0)
-        menu.Command4->setEnabled(false);
+        menu.itemButton->setEnabled(false);
     hpcheck();
     if (boss) {
         hpcheck2();
         if (combat::duelAtOpening(g))
-            menu.Command3->setEnabled(false);
+            menu.attackButton->setEnabled(false);
     }
     runTurns();
 }
@@ -626,7 +626,7 @@ bool BattleForm::troopBeaten(const Exchange& e)
         return true;
     }
     if (e.duelBegins)
-        menuform2().get().Command3->setEnabled(false);
+        menuform2().get().attackButton->setEnabled(false);
     return false;
 }
 
@@ -718,7 +718,7 @@ void BattleForm::special1()
             return;
         recount(dheic, g.dhei[g.battlemons]);
     }
-    menuform2().get().Command2->setEnabled(false);
+    menuform2().get().specialButton->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------- potion and the reply
@@ -736,7 +736,7 @@ void BattleForm::useitem()
     talkset1(g.battlename + QStringLiteral("は回復薬を飲んだ\n\r\n\r体力が50回復した"), 16, 16);
     hpcheckFor(e.hpBeforeCap);
     if (e.lastPotion)
-        menuform2().get().Command4->setEnabled(false);
+        menuform2().get().itemButton->setEnabled(false);
     pause(5000);
     godc->setLeft(godc->left() + 16);
     pause(2000);
