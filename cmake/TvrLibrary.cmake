@@ -4,7 +4,8 @@
 # own headers and those of the libraries it USES (and theirs, downward): each library has an include folder
 # of its own in the build tree, holding links to its headers alone, and the source root is on no library's
 # include path. An #include of a header from a library that is not below it fails to compile, and so does a
-# widget header in a library built against Qt Core alone.
+# widget header in a library built against Qt Core alone. What a compiler lets through all the same (a path
+# with "..", a header by Qt's module name) is refused by tests/layers/check_includes.cmake.
 function(tvr_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "QT" "USES;SOURCES")
   if(NOT ARG_QT)
@@ -24,4 +25,8 @@ function(tvr_library name)
   add_library(${name} STATIC ${files})
   target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${ARG_USES} Qt6::${ARG_QT})
+  # For the include checks (tests/layers/check_includes.cmake), which read every library's files as text.
+  set_property(GLOBAL APPEND PROPERTY TVR_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY TVR_LIBRARY_${name}_QT ${ARG_QT})
+  set_property(GLOBAL PROPERTY TVR_LIBRARY_${name}_SOURCES ${ARG_SOURCES})
 endfunction()

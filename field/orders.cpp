@@ -3,10 +3,10 @@
 #include "battle/battleform.h"
 #include "commands/menuform.h"
 #include "commands/selectform.h"
-#include "field/stagesetup.h"
 #include "fieldview/fieldview.h"
 #include "movement/movement.h"
 #include "platform/cues.h"
+#include "stages/stagesetup.h"
 #include "state/gamestate.h"
 
 #include <QEvent>

@@ -1,11 +1,11 @@
 // Building a stage's field from its stage file and tile sheet, and rebuilding it after a load.
 #include "field/stage.h"
 
-#include "field/stagesetup.h"
 #include "fieldview/fieldview.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "platform/random.h"
+#include "stages/stagesetup.h"
 #include "state/gamestate.h"
 #include "story/eventpicture.h"
 

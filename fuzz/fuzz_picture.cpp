@@ -1,10 +1,10 @@
 // Loading the tile sheet from any file, as a stage build does: the picture is taken whole or refused with
 // its name and reason, never drawn from memory it did not read. Oracles: a refusal is reported; a picture
 // taken loads the same twice over; the sheet is converted and its 37 tiles copied as the field does.
-#include "field/stagesetup.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
+#include "stages/stagesetup.h"
 
 #include <QDir>
 #include <QFile>

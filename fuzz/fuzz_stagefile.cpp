@@ -1,8 +1,8 @@
 // The stage file reader on any text: it never fails silently and never takes a word that is not all of a
 // whole number. Oracle: a plain reading of the file's rules (words between commas, spaces and line breaks;
 // each a sign and digits within 16 bits; 900 of them) must agree with the reader, kind for kind.
-#include "field/stagesetup.h"
 #include "fuzz/fuzzsupport.h"
+#include "stages/stagesetup.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "movement/movement.h"
 
-#include "field/stagesetup.h"
 #include "fieldview/fieldview.h"
 #include "movement/steps.h"
 #include "movement/terrain.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "stages/stagesetup.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "story/eventpicture.h"
 #include "story/sceneengine.h"
 #include "story/scenekit.h"
-#include "story/words.h"
+#include "words/words.h"
 
 namespace tvr {
 

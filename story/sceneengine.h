@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/int16.h"
-#include "story/words.h"
+#include "words/words.h"
 
 #include <QString>
 

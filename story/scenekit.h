@@ -2,7 +2,7 @@
 // steps with these; the engine runs one step per call.
 #pragma once
 
-#include "story/words.h"
+#include "words/words.h"
 
 #include <QColor>
 #include <QString>

@@ -1,10 +1,10 @@
 // Building a stage on the field: the set-up of each stage with its draws in order, the rebuild after a load
 // with its timer rules, bad stage files and tile sheets, and the map drawn cell by cell.
 #include "app/mainform.h"
-#include "field/stagesetup.h"
 #include "movement/terrain.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
+#include "stages/stagesetup.h"
 #include "state/gamestate.h"
 #include "tests/support/stagetable.h"
 #include "tests/support/testsupport.h"

@@ -12,8 +12,8 @@
 #include "platform/timer.h"
 #include "state/gamestate.h"
 #include "story/sceneengine.h"
-#include "story/words.h"
 #include "tests/support/testsupport.h"
+#include "words/words.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 #include "app/mainform.h"
 #include "state/gamestate.h"
 #include "story/sceneengine.h"
-#include "story/words.h"
 #include "tests/support/testsupport.h"
+#include "words/words.h"
 
 #include <QtTest>
 

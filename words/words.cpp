@@ -1,12 +1,12 @@
 // The script. Each balloon is written for the place its step puts it: a line may only be as wide as the
 // balloon's room to the right edge of the 320 x 320 picture, and a balloon whose tail hangs from its right
-// end is written to the width that brings the tail over its speaker. tests/story/test_words.cpp measures
+// end is written to the width that brings the tail over its speaker. tests/story/test_words_on_screen.cpp measures
 // every text on the real screen, so a rewrite that runs off the picture or misses its speaker shows up there.
 //
 // Voices: エロール quiet and curt (俺); ディッシュ rough and cheerful (あたし); ガイア calm and measured;
 // イグナストス few words, often opening with a silence; ナルティトー gentle; ガルシオン loose and flippant;
 // バルダース a boastful brute (オレ様); ベルゼビュート a stiff retainer; サタン a vain king (余).
-#include "story/words.h"
+#include "words/words.h"
 
 namespace tvr {
 

@@ -2,7 +2,7 @@
 // per step and slot, a speaker for each balloon and none for narration; and each god's profile, a name with
 // its title, a blank line and two lines.
 #include "state/gamestate.h"
-#include "story/words.h"
+#include "words/words.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The stage rules that need no window: each stage's set-up values and troop draw, the stage files' reader, the
 // tile table, and the maps we ship read against the stages' places.
-#include "field/stagesetup.h"
+#include "stages/stagesetup.h"
 #include "state/gamestate.h"
 #include "tests/support/stagetable.h"
 

@@ -1,4 +1,4 @@
-#include "field/stagesetup.h"
+#include "stages/stagesetup.h"
 
 #include <cmath>
 
