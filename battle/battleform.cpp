@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
+#include "words/words.h"
 
 #include <QPainter>
 
@@ -26,16 +27,6 @@ void pause(int passes)
 
 // Row tops of the icon grid: 16 apart, with a wider gap between the fifth and sixth row.
 constexpr int kRowTop[10] = { 120, 136, 152, 168, 184, 208, 224, 240, 256, 272 };
-
-QString bossName(int stage)
-{
-    switch (stage) {
-    case 1: return QStringLiteral("バルダース");
-    case 2: return QStringLiteral("ベルゼビュート");
-    case 3: return QStringLiteral("サタン");
-    default: return QString();
-    }
-}
 
 combat::Place placeOf(const Sprite* s)
 {
@@ -94,11 +85,6 @@ void sway(Move move, int dir, int secondWait)
     pause(secondWait);
     move(-16 * dir);
     pause(1000);
-}
-
-QString damageTakenText(const QString& god, int damage)
-{
-    return god + QStringLiteral("は ") + QString::number(damage) + QStringLiteral(" のダメージを受けた");
 }
 
 } // namespace
@@ -431,7 +417,7 @@ void BattleForm::setchara(int god, int mons, int chip)
     if (chip >= 1 && chip <= 900)
         battleback(g.mapchip[chip]);
     dressGod(god);
-    talkset1(g.battlename + QStringLiteral("が敵に遭遇しました"), 16, 16);
+    talkset1(encounterWords(g.battlename), 16, 16);
     open(god, false);
 }
 
@@ -443,10 +429,7 @@ void BattleForm::setchara2(int god, int chip)
     dressGod(god);
     Sprite* pictures[4] = { nullptr, bal, bel, sat };
     if (g.stageno >= 1 && g.stageno <= 3) {
-        QString text = g.battlename + QStringLiteral("が") + bossName(g.stageno) + QStringLiteral("に遭遇しました");
-        if (g.stageno == 3)
-            text += QLatin1Char(' ');
-        talkset1(text, 16, 16);
+        talkset1(bossEncounterWords(g.battlename, g.stageno), 16, 16);
         dbossc->setPicture(pictures[g.stageno]->picture());
         dbossc->show();
     }
@@ -602,7 +585,7 @@ void BattleForm::bossStrikes(int from, std::initializer_list<int> backWaits, int
         dbossc->setLeft(dbossc->left() - 8);
         pause(wait);
     }
-    talkset1(damageTakenText(state().battlename, damage), 16, 16);
+    talkset1(damageTakenWords(state().battlename, damage), 16, 16);
     godc->setLeft(488);
     dbossc->setLeft(16);
     hpcheck();
@@ -612,9 +595,9 @@ void BattleForm::bossStrikes(int from, std::initializer_list<int> backWaits, int
 // The message of a blow on the boss's hit points; none outside the three stages.
 void BattleForm::bossHit(int damage)
 {
-    const QString boss = bossName(state().stageno);
+    const QString boss = bossNameWords(state().stageno);
     if (!boss.isEmpty())
-        talkset1(boss + QStringLiteral("に ") + QString::number(damage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+        talkset1(damageDealtWords(boss, damage), 16, 16);
 }
 
 // After a blow on the enemy troop: a demon unit's beaten troop is the victory; the boss's fallen troop
@@ -672,7 +655,7 @@ void BattleForm::gattack1()
     reel();
     for (int i = 0; i < 4; ++i)
         moveIcons(dheic, -16, 0);
-    talkset1(damageTakenText(g.battlename, e.gdamage), 16, 16);
+    talkset1(damageTakenWords(g.battlename, e.gdamage), 16, 16);
     hpcheck();
     if (e.decision == Decision::Defeat) {
         godlost();
@@ -733,7 +716,7 @@ void BattleForm::useitem()
     godc->setLeft(godc->left() - 16);
     pause(2000);
     playCue(QStringLiteral("\\sound\\item.wav"));
-    talkset1(g.battlename + QStringLiteral("は回復薬を飲んだ\n\r\n\r体力が50回復した"), 16, 16);
+    talkset1(potionWords(g.battlename), 16, 16);
     hpcheckFor(e.hpBeforeCap);
     if (e.lastPotion)
         menuform2().get().itemButton->setEnabled(false);
@@ -765,7 +748,7 @@ void BattleForm::replyAnimation(const Exchange& e)
             moveIcons(dheic, -16, 0);
         for (int i = 0; i < 50; ++i)
             dheic[std::size_t(i)]->setPos(home[std::size_t(i)].x(), home[std::size_t(i)].y());
-        talkset1(damageTakenText(g.battlename, e.gdamage), 16, 16);
+        talkset1(damageTakenWords(g.battlename, e.gdamage), 16, 16);
         hpcheck();
         break;
     }
@@ -796,7 +779,7 @@ void BattleForm::retreat()
     menuform2().unload();
     allclear();
     playCue(QStringLiteral("\\sound\\back.wav"));
-    talkset1(g.battlename + QStringLiteral("は撤退した"), 16, 16);
+    talkset1(retreatWords(g.battlename), 16, 16);
     for (int i = 0; i < 14; ++i) {
         godc->setLeft(godc->left() + 16);
         moveIcons(gheic, 16, 0);
@@ -822,8 +805,7 @@ void BattleForm::godwin()
     for (int i = 0; i <= 9; ++i)
         units[std::size_t(i)] = placeOf(f.mons[std::size_t(i)]);
     const i16 gold = combat::victoryResult(g, units, landmarks(f));
-    talkset1(g.battlename + QStringLiteral("が勝利しました\n\r\n\r") + QString::number(gold) + QStringLiteral("ゴールドを獲得"),
-             16, 16);
+    talkset1(victoryWords(g.battlename, gold), 16, 16);
     decide(Decision::Victory);
 }
 
@@ -831,7 +813,7 @@ void BattleForm::godwin2()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\winb.wav"));
-    talkset1(g.battlename + QStringLiteral("の勝利\n\r\n\r乗っ取られていた城を取り戻した"), 16, 16);
+    talkset1(bossVictoryWords(g.battlename), 16, 16);
     combat::bossVictoryResult(g);
     decide(Decision::BossVictory);
     FieldView& f = fieldview();
@@ -843,7 +825,7 @@ void BattleForm::godlost()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\lost.wav"));
-    talkset1(g.battlename + QStringLiteral("は敗北しました"), 16, 16);
+    talkset1(defeatWords(g.battlename), 16, 16);
     if (combat::defeatResult(g))
         fieldview().mtimer[std::size_t(g.battlechara)]->stop();
     decide(Decision::Defeat);
@@ -905,7 +887,7 @@ void BattleForm::enterAfterVictory()
     if (v.bossOut) {
         if (Sprite* boss = f.boss()) {
             putOn(boss, v.boss);
-            f.talkset4(bossName(g.stageno) + QStringLiteral("が現れました"), 12, 12);
+            f.talkset4(bossAppearsWords(g.stageno), 12, 12);
         }
     }
     closeWindows();

@@ -1,6 +1,7 @@
 #include "battle/combat.h"
 
 #include "platform/random.h"
+#include "words/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,18 +337,27 @@ std::optional<long long> hpShare(int hp, int mhp)
 }
 } // namespace
 
+namespace {
+// The balloon's band of a share: 0 up to 10 %, 1 up to 20, 2 up to 30, 3 up to 40, 4 up to 60, 5 up to 80,
+// 6 above.
+int hpBand(long long p)
+{
+    static const int kTop[6] = { 10, 20, 30, 40, 60, 80 };
+    int band = 0;
+    while (band < 6 && p > kTop[band])
+        ++band;
+    return band;
+}
+} // namespace
+
 std::optional<Balloon> godBalloon(int hp, int mhp)
 {
+    static const int kLeft[7] = { 432, 432, 432, 432, 462, 432, 462 };
     const auto p = hpShare(hp, mhp);
     if (!p)
         return std::nullopt;
-    if (*p <= 10) return Balloon { QStringLiteral("もうだめだぁ！"), 432 };
-    if (*p <= 20) return Balloon { QStringLiteral("かなり辛いよぉ"), 432 };
-    if (*p <= 30) return Balloon { QStringLiteral("ちょっと苦しいや"), 432 };
-    if (*p <= 40) return Balloon { QStringLiteral("まだ大丈夫"), 432 };
-    if (*p <= 60) return Balloon { QStringLiteral("元気だよ"), 462 };
-    if (*p <= 80) return Balloon { QStringLiteral("けっこう元気"), 432 };
-    return Balloon { QStringLiteral("超元気！"), 462 };
+    const int band = hpBand(*p);
+    return Balloon { hpBalloonWords(band, false), kLeft[band] };
 }
 
 std::optional<QString> bossBalloon(int hp, int mhp)
@@ -355,9 +365,7 @@ std::optional<QString> bossBalloon(int hp, int mhp)
     const auto p = hpShare(hp, mhp);
     if (!p)
         return std::nullopt;
-    if (*p > 60 && *p <= 80)
-        return QStringLiteral("かなり元気");
-    return godBalloon(hp, mhp)->text;
+    return hpBalloonWords(hpBand(*p), true);
 }
 
 int iconCount(int soldiers)
