@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/program.h"
 #include "state/gamestate.h"
+#include "words/words.h"
 
 #include <QPainter>
 
@@ -27,16 +28,6 @@ void pause(int passes)
 // Row tops of the icon grid: 16 apart, with a wider gap between the fifth and sixth row.
 constexpr int kRowTop[10] = { 120, 136, 152, 168, 184, 208, 224, 240, 256, 272 };
 
-QString bossName(int stage)
-{
-    switch (stage) {
-    case 1: return QStringLiteral("バルダース");
-    case 2: return QStringLiteral("ベルゼビュート");
-    case 3: return QStringLiteral("サタン");
-    default: return QString();
-    }
-}
-
 combat::Place placeOf(const Sprite* s)
 {
     return { s->left(), s->top(), s->shown() };
@@ -48,6 +39,31 @@ void putOn(Sprite* s, const combat::Place& p)
     s->setPos(p.x, p.y);
     if (p.shown != s->shown())
         s->setVisible(p.shown);
+}
+
+// What the rules of the return to the field read off the map: the towns and both castles, and the gods.
+combat::Landmarks landmarks(const FieldView& f)
+{
+    combat::Landmarks field;
+    for (int t = 1; t <= 5; ++t)
+        field.town[std::size_t(t)] = placeOf(f.town[std::size_t(t)]);
+    field.gcastle = placeOf(f.gcastle);
+    field.dcastle = placeOf(f.dcastle);
+    return field;
+}
+
+combat::GodPlaces godPlaces(const FieldView& f)
+{
+    combat::GodPlaces gods;
+    for (int k = 1; k <= 6; ++k)
+        gods[std::size_t(k)] = placeOf(f.god2[std::size_t(k)]);
+    return gods;
+}
+
+void putGods(FieldView& f, const combat::GodPlaces& gods)
+{
+    for (int k = 1; k <= 6; ++k)
+        putOn(f.god2[std::size_t(k)], gods[std::size_t(k)]);
 }
 
 const char* const kAttackCue[7] = { nullptr, "elat", "diat", "gaat", "igat", "naat", "galat" };
@@ -69,11 +85,6 @@ void sway(Move move, int dir, int secondWait)
     pause(secondWait);
     move(-16 * dir);
     pause(1000);
-}
-
-QString damageTakenText(const QString& god, int damage)
-{
-    return god + QStringLiteral("は ") + QString::number(damage) + QStringLiteral(" のダメージを受けた");
 }
 
 } // namespace
@@ -100,11 +111,11 @@ MenuForm2::MenuForm2(QWidget* parent)
         connect(b, &AniButton::pressed, this, [this, c, b] { press(c, b); });
         return b;
     };
-    Command3 = make(10, QStringLiteral("アタック"), "Command3", Command::Attack);
-    Command1 = make(35, QStringLiteral("攻撃"), "Command1", Command::GodAttack);
-    Command2 = make(60, QStringLiteral("必殺技"), "Command2", Command::Special);
-    Command4 = make(85, QStringLiteral("アイテム"), "Command4", Command::Item);
-    Command5 = make(110, QStringLiteral("退却"), "Command5", Command::Retreat);
+    attackButton = make(10, QStringLiteral("アタック"), "attackButton", Command::Attack);
+    godAttackButton = make(35, QStringLiteral("攻撃"), "godAttackButton", Command::GodAttack);
+    specialButton = make(60, QStringLiteral("必殺技"), "specialButton", Command::Special);
+    itemButton = make(85, QStringLiteral("アイテム"), "itemButton", Command::Item);
+    retreatButton = make(110, QStringLiteral("退却"), "retreatButton", Command::Retreat);
 }
 
 void MenuForm2::setpos()
@@ -127,7 +138,7 @@ void MenuForm2::press(Command c, AniButton* button)
     if (isHidden() || m_command != Command::None)
         return;
     // Shown again, the menu gives the keys back to this button.
-    m_focus = c == Command::Special ? (Command3->isEnabled() ? Command3 : Command1) : button;
+    m_focus = c == Command::Special ? (attackButton->isEnabled() ? attackButton : godAttackButton) : button;
     m_focus->setFocus();
     playCue(QStringLiteral("\\sound\\click.wav"));
     m_command = c;
@@ -391,43 +402,34 @@ void BattleForm::dressGod(int god)
 {
     if (god < 1 || god > 6)
         return;
-    GameState& g = state();
     godc->setPicture(holder[std::size_t(god)]->picture());
     const QString key = QLatin1String(godKey[std::size_t(god)]);
     m_sheetName = QStringLiteral("\\battle\\") + key + QStringLiteral("2.bmp");
     m_sheet2Name = QStringLiteral("\\battle\\") + key + QStringLiteral("1.bmp");
     srcpic = loadPicture(m_sheetName).value_or(QImage());
     srcpic2 = loadPicture(m_sheet2Name).value_or(QImage());
-    g.battlename = godName[std::size_t(god)];
 }
 
 void BattleForm::setchara(int god, int mons, int chip)
 {
     GameState& g = state();
-    g.battlechip = sat16(chip);
-    g.battlechara = sat16(god);
-    g.battlemons = sat16(mons);
+    combat::meetEnemy(g, god, mons, chip);
     if (chip >= 1 && chip <= 900)
         battleback(g.mapchip[chip]);
     dressGod(god);
-    talkset1(g.battlename + QStringLiteral("が敵に遭遇しました"), 16, 16);
+    talkset1(encounterWords(g.battlename), 16, 16);
     open(god, false);
 }
 
 void BattleForm::setchara2(int god, int chip)
 {
     GameState& g = state();
-    g.battlechip = sat16(chip);
-    g.battlechara = sat16(god);
-    g.battlemons = 10;
+    combat::meetEnemy(g, god, 10, chip);
     setBackground(QStringLiteral("\\map\\field6.bmp"));
     dressGod(god);
     Sprite* pictures[4] = { nullptr, bal, bel, sat };
     if (g.stageno >= 1 && g.stageno <= 3) {
-        QString text = g.battlename + QStringLiteral("が") + bossName(g.stageno) + QStringLiteral("に遭遇しました");
-        if (g.stageno == 3)
-            text += QLatin1Char(' ');
-        talkset1(text, 16, 16);
+        talkset1(bossEncounterWords(g.battlename, g.stageno), 16, 16);
         dbossc->setPicture(pictures[g.stageno]->picture());
         dbossc->show();
     }
@@ -444,14 +446,12 @@ void BattleForm::open(int god, bool boss)
     MenuForm2& menu = menuform2().get();
     menu.setpos();
     if (g.gitem[god] == 0)
-        menu.Command4->setEnabled(false);
+        menu.itemButton->setEnabled(false);
     hpcheck();
     if (boss) {
         hpcheck2();
-        if (g.dhei[g.battlemons] <= 0) {
-            g.dheilost = 1;
-            menu.Command3->setEnabled(false);
-        }
+        if (combat::duelAtOpening(g))
+            menu.attackButton->setEnabled(false);
     }
     runTurns();
 }
@@ -585,7 +585,7 @@ void BattleForm::bossStrikes(int from, std::initializer_list<int> backWaits, int
         dbossc->setLeft(dbossc->left() - 8);
         pause(wait);
     }
-    talkset1(damageTakenText(state().battlename, damage), 16, 16);
+    talkset1(damageTakenWords(state().battlename, damage), 16, 16);
     godc->setLeft(488);
     dbossc->setLeft(16);
     hpcheck();
@@ -595,9 +595,9 @@ void BattleForm::bossStrikes(int from, std::initializer_list<int> backWaits, int
 // The message of a blow on the boss's hit points; none outside the three stages.
 void BattleForm::bossHit(int damage)
 {
-    const QString boss = bossName(state().stageno);
+    const QString boss = bossNameWords(state().stageno);
     if (!boss.isEmpty())
-        talkset1(boss + QStringLiteral("に ") + QString::number(damage) + QStringLiteral(" のダメージを与えた"), 16, 16);
+        talkset1(damageDealtWords(boss, damage), 16, 16);
 }
 
 // After a blow on the enemy troop: a demon unit's beaten troop is the victory; the boss's fallen troop
@@ -609,7 +609,7 @@ bool BattleForm::troopBeaten(const Exchange& e)
         return true;
     }
     if (e.duelBegins)
-        menuform2().get().Command3->setEnabled(false);
+        menuform2().get().attackButton->setEnabled(false);
     return false;
 }
 
@@ -655,7 +655,7 @@ void BattleForm::gattack1()
     reel();
     for (int i = 0; i < 4; ++i)
         moveIcons(dheic, -16, 0);
-    talkset1(damageTakenText(g.battlename, e.gdamage), 16, 16);
+    talkset1(damageTakenWords(g.battlename, e.gdamage), 16, 16);
     hpcheck();
     if (e.decision == Decision::Defeat) {
         godlost();
@@ -701,7 +701,7 @@ void BattleForm::special1()
             return;
         recount(dheic, g.dhei[g.battlemons]);
     }
-    menuform2().get().Command2->setEnabled(false);
+    menuform2().get().specialButton->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------- potion and the reply
@@ -716,10 +716,10 @@ void BattleForm::useitem()
     godc->setLeft(godc->left() - 16);
     pause(2000);
     playCue(QStringLiteral("\\sound\\item.wav"));
-    talkset1(g.battlename + QStringLiteral("は回復薬を飲んだ\n\r\n\r体力が50回復した"), 16, 16);
+    talkset1(potionWords(g.battlename), 16, 16);
     hpcheckFor(e.hpBeforeCap);
     if (e.lastPotion)
-        menuform2().get().Command4->setEnabled(false);
+        menuform2().get().itemButton->setEnabled(false);
     pause(5000);
     godc->setLeft(godc->left() + 16);
     pause(2000);
@@ -748,7 +748,7 @@ void BattleForm::replyAnimation(const Exchange& e)
             moveIcons(dheic, -16, 0);
         for (int i = 0; i < 50; ++i)
             dheic[std::size_t(i)]->setPos(home[std::size_t(i)].x(), home[std::size_t(i)].y());
-        talkset1(damageTakenText(g.battlename, e.gdamage), 16, 16);
+        talkset1(damageTakenWords(g.battlename, e.gdamage), 16, 16);
         hpcheck();
         break;
     }
@@ -778,9 +778,8 @@ void BattleForm::retreat()
     const int k = g.battlechara;
     menuform2().unload();
     allclear();
-    g.dheilost = 0;
     playCue(QStringLiteral("\\sound\\back.wav"));
-    talkset1(g.battlename + QStringLiteral("は撤退した"), 16, 16);
+    talkset1(retreatWords(g.battlename), 16, 16);
     for (int i = 0; i < 14; ++i) {
         godc->setLeft(godc->left() + 16);
         moveIcons(gheic, 16, 0);
@@ -788,41 +787,25 @@ void BattleForm::retreat()
     battleform().unload();
 
     FieldView& f = fieldview();
-    combat::GodPlaces places;
-    for (int j = 1; j <= 6; ++j)
-        places[std::size_t(j)] = placeOf(f.god2[std::size_t(j)]);
-    const combat::RetreatEnd r = combat::retreatHandOver(g, places);
+    const combat::RetreatEnd r = combat::retreatHandOver(g, godPlaces(f));
     if (r.stopGod)
         f.mtimer[std::size_t(k)]->stop();
-    for (int j = 1; j <= 6; ++j)
-        putOn(f.god2[std::size_t(j)], r.gods[std::size_t(j)]);
+    putGods(f, r.gods);
     f.settimer();
 }
 
 // ---------------------------------------------------------------------------- results
 
-void BattleForm::monstown()
-{
-    GameState& g = state();
-    FieldView& f = fieldview();
-    int n = 0;
-    for (int i = 0; i <= 9; ++i)
-        for (int t = 1; t <= 5; ++t)
-            if (f.mons[std::size_t(i)]->left() == f.town[std::size_t(t)]->left()
-                && f.mons[std::size_t(i)]->top() == f.town[std::size_t(t)]->top())
-                ++n;
-    g.townmons = sat16(n);
-}
-
 void BattleForm::godwin()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\win.wav"));
-    monstown();
-    const i16 gold = combat::victoryGold(g.townmons);
-    talkset1(g.battlename + QStringLiteral("が勝利しました\n\r\n\r") + QString::number(gold) + QStringLiteral("ゴールドを獲得"),
-             16, 16);
-    g.ggold = sat16((long long)g.ggold + gold);
+    const FieldView& f = fieldview();
+    combat::UnitPlaces units;
+    for (int i = 0; i <= 9; ++i)
+        units[std::size_t(i)] = placeOf(f.mons[std::size_t(i)]);
+    const i16 gold = combat::victoryResult(g, units, landmarks(f));
+    talkset1(victoryWords(g.battlename, gold), 16, 16);
     decide(Decision::Victory);
 }
 
@@ -830,27 +813,21 @@ void BattleForm::godwin2()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\winb.wav"));
-    talkset1(g.battlename + QStringLiteral("の勝利\n\r\n\r乗っ取られていた城を取り戻した"), 16, 16);
-    g.dheilost = 0;
+    talkset1(bossVictoryWords(g.battlename), 16, 16);
+    combat::bossVictoryResult(g);
     decide(Decision::BossVictory);
     FieldView& f = fieldview();
-    for (int k = 1; k <= 6; ++k) {
-        g.timerflag[k] = 0;
+    for (int k = 1; k <= 6; ++k)
         f.mtimer[std::size_t(k)]->stop();
-    }
 }
 
 void BattleForm::godlost()
 {
     GameState& g = state();
     playCue(QStringLiteral("\\sound\\lost.wav"));
-    g.dheilost = 0;
-    talkset1(g.battlename + QStringLiteral("は敗北しました"), 16, 16);
-    const int k = g.battlechara;
-    if (k >= 1 && k <= 6) {
-        fieldview().mtimer[std::size_t(k)]->stop();
-        g.timerflag[k] = 0;
-    }
+    talkset1(defeatWords(g.battlename), 16, 16);
+    if (combat::defeatResult(g))
+        fieldview().mtimer[std::size_t(g.battlechara)]->stop();
     decide(Decision::Defeat);
 }
 
@@ -900,12 +877,7 @@ void BattleForm::enterAfterVictory()
     FieldView& f = fieldview();
     const int m = g.battlemons;
     m_bresult = 0;
-    combat::Landmarks field;
-    for (int t = 1; t <= 5; ++t)
-        field.town[std::size_t(t)] = placeOf(f.town[std::size_t(t)]);
-    field.gcastle = placeOf(f.gcastle);
-    field.dcastle = placeOf(f.dcastle);
-    const combat::VictoryEnd v = combat::victoryHandOver(g, field);
+    const combat::VictoryEnd v = combat::victoryHandOver(g, landmarks(f));
     if (v.onField) {
         f.dtimer[std::size_t(m)]->stop();
         putOn(f.mons[std::size_t(m)], v.unit);
@@ -915,7 +887,7 @@ void BattleForm::enterAfterVictory()
     if (v.bossOut) {
         if (Sprite* boss = f.boss()) {
             putOn(boss, v.boss);
-            f.talkset4(bossName(g.stageno) + QStringLiteral("が現れました"), 12, 12);
+            f.talkset4(bossAppearsWords(g.stageno), 12, 12);
         }
     }
     closeWindows();
@@ -924,21 +896,15 @@ void BattleForm::enterAfterVictory()
 
 void BattleForm::enterAfterDefeat()
 {
-    GameState& g = state();
     FieldView& f = fieldview();
-    const int k = g.battlechara;
     m_bresult = 0;
-    // The count of gods in the field never goes below 0: a slot saved with none counted (a game-over screen
-    // saved by an earlier build) ends the game at its next defeat instead of playing on with a count of -1.
-    g.gcount = i16(std::max(0, g.gcount - 1));
-    if (g.gcount == 0) {
+    const combat::DefeatEnd d = combat::defeatHandOver(state(), godPlaces(f));
+    if (d.gameOver) {
         closeWindows();
         f.gameover(2);
         return;
     }
-    if (k >= 1 && k <= 6)
-        f.god2[std::size_t(k)]->setPos(-32, -32);
-    combat::defeatPenalty(g, k);
+    putGods(f, d.gods);
     closeWindows();
     f.settimer();
     restoreFaces();

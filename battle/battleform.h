@@ -25,11 +25,12 @@ public:
     // The command of the last press, once; None when the menu went away without one.
     Command takeCommand();
 
-    AniButton* Command3 = nullptr; // アタック (attack: troop against troop)
-    AniButton* Command1 = nullptr; // 攻撃 (attack: the god's own blow)
-    AniButton* Command2 = nullptr; // 必殺技 (special move, once per battle)
-    AniButton* Command4 = nullptr; // アイテム (item: drink a potion)
-    AniButton* Command5 = nullptr; // 退却 (retreat)
+    // Top to bottom, one for each command.
+    AniButton* attackButton = nullptr;    // アタック (attack: troop against troop)
+    AniButton* godAttackButton = nullptr; // 攻撃 (attack: the god's own blow)
+    AniButton* specialButton = nullptr;   // 必殺技 (special move, once per battle)
+    AniButton* itemButton = nullptr;      // アイテム (item: drink a potion)
+    AniButton* retreatButton = nullptr;   // 退却 (retreat)
 
 protected:
     QWidget* namedFocus() const override { return m_focus; }
@@ -72,8 +73,7 @@ public:
     void useitem();
     void retreat();
 
-    // Results.
-    void monstown();
+    // Results: the rules write them (combat.h), the window shows them.
     void godwin();
     void godwin2();
     void godlost();

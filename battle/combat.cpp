@@ -1,6 +1,7 @@
 #include "battle/combat.h"
 
 #include "platform/random.h"
+#include "words/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,23 @@ double clampToMap(double v)
     return v < 0 ? 0 : (v > 928 ? 928 : v);
 }
 
+void meetEnemy(GameState& g, int god, int mons, int chip)
+{
+    g.battlechip = sat16(chip);
+    g.battlechara = sat16(god);
+    g.battlemons = sat16(mons);
+    if (god >= 1 && god <= 6)
+        g.battlename = godName[std::size_t(god)];
+}
+
+bool duelAtOpening(GameState& g)
+{
+    if (g.dhei[g.battlemons] > 0)
+        return false;
+    g.dheilost = 1;
+    return true;
+}
+
 VictoryEnd victoryHandOver(GameState& g, const Landmarks& field)
 {
     const int m = g.battlemons;
@@ -231,6 +249,7 @@ RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods)
 {
     const int k = g.battlechara;
     RetreatEnd r { gods };
+    g.dheilost = 0;
     if (k >= 1 && k <= 6) {
         Place& god = r.gods[std::size_t(k)];
         const QPoint push = retreatPush(g.stageno);
@@ -250,6 +269,61 @@ RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods)
     return r;
 }
 
+int monstown(const UnitPlaces& units, const Landmarks& field)
+{
+    int n = 0;
+    for (const Place& unit : units)
+        for (int t = 1; t <= 5; ++t)
+            if (unit.x == field.town[std::size_t(t)].x && unit.y == field.town[std::size_t(t)].y)
+                ++n;
+    return n;
+}
+
+i16 victoryResult(GameState& g, const UnitPlaces& units, const Landmarks& field)
+{
+    g.townmons = sat16(monstown(units, field));
+    const i16 gold = victoryGold(g.townmons);
+    g.ggold = sat16((long long)g.ggold + gold);
+    return gold;
+}
+
+void bossVictoryResult(GameState& g)
+{
+    g.dheilost = 0;
+    for (int k = 1; k <= 6; ++k)
+        g.timerflag[k] = 0;
+}
+
+bool defeatResult(GameState& g)
+{
+    g.dheilost = 0;
+    const int k = g.battlechara;
+    if (k < 1 || k > 6)
+        return false;
+    g.timerflag[k] = 0;
+    return true;
+}
+
+DefeatEnd defeatHandOver(GameState& g, const GodPlaces& gods)
+{
+    const int k = g.battlechara;
+    DefeatEnd d { false, gods };
+    // A slot saved with no god counted (a game-over screen saved by an earlier build) ends the game at its
+    // next defeat instead of playing on with a count of -1.
+    g.gcount = i16(std::max(0, g.gcount - 1));
+    if (g.gcount == 0) {
+        d.gameOver = true;
+        return d;
+    }
+    if (k >= 1 && k <= 6) {
+        Place& god = d.gods[std::size_t(k)];
+        god.x = -32;
+        god.y = -32;
+    }
+    defeatPenalty(g, k);
+    return d;
+}
+
 namespace {
 // Share of the maximum in whole percent, rounded down; nothing when the maximum is not positive.
 std::optional<long long> hpShare(int hp, int mhp)
@@ -263,18 +337,27 @@ std::optional<long long> hpShare(int hp, int mhp)
 }
 } // namespace
 
+namespace {
+// The balloon's band of a share: 0 up to 10 %, 1 up to 20, 2 up to 30, 3 up to 40, 4 up to 60, 5 up to 80,
+// 6 above.
+int hpBand(long long p)
+{
+    static const int kTop[6] = { 10, 20, 30, 40, 60, 80 };
+    int band = 0;
+    while (band < 6 && p > kTop[band])
+        ++band;
+    return band;
+}
+} // namespace
+
 std::optional<Balloon> godBalloon(int hp, int mhp)
 {
+    static const int kLeft[7] = { 432, 432, 432, 432, 462, 432, 462 };
     const auto p = hpShare(hp, mhp);
     if (!p)
         return std::nullopt;
-    if (*p <= 10) return Balloon { QStringLiteral("もうだめだぁ！"), 432 };
-    if (*p <= 20) return Balloon { QStringLiteral("かなり辛いよぉ"), 432 };
-    if (*p <= 30) return Balloon { QStringLiteral("ちょっと苦しいや"), 432 };
-    if (*p <= 40) return Balloon { QStringLiteral("まだ大丈夫"), 432 };
-    if (*p <= 60) return Balloon { QStringLiteral("元気だよ"), 462 };
-    if (*p <= 80) return Balloon { QStringLiteral("けっこう元気"), 432 };
-    return Balloon { QStringLiteral("超元気！"), 462 };
+    const int band = hpBand(*p);
+    return Balloon { hpBalloonWords(band, false), kLeft[band] };
 }
 
 std::optional<QString> bossBalloon(int hp, int mhp)
@@ -282,9 +365,7 @@ std::optional<QString> bossBalloon(int hp, int mhp)
     const auto p = hpShare(hp, mhp);
     if (!p)
         return std::nullopt;
-    if (*p > 60 && *p <= 80)
-        return QStringLiteral("かなり元気");
-    return godBalloon(hp, mhp)->text;
+    return hpBalloonWords(hpBand(*p), true);
 }
 
 int iconCount(int soldiers)

@@ -84,6 +84,14 @@ int iconCount(int soldiers);
 // Battle background picture for a terrain kind, empty for a kind outside 1..37.
 QString battleBackground(int kind);
 
+// ---- The opening
+
+// A contact opens a battle of god `god` (1..6) against demon unit `mons` (0..9, or 10 for the stage's boss and
+// its own troop) on the cell `chip` under the enemy; `battlename` is the god's name (kept for any other god).
+void meetEnemy(GameState& g, int god, int mons, int chip);
+// A boss battle whose boss troop is gone (0 or below) opens as the duel; true when it does.
+bool duelAtOpening(GameState& g);
+
 // ---- The return to the field: where the units stand afterwards, without their images
 
 // An image on the field map: its Left and Top in map pixels and whether it is shown.
@@ -111,8 +119,33 @@ struct VictoryEnd {
 // stage's boss comes out on the demons' castle, again at every later victory of the stage.
 VictoryEnd victoryHandOver(GameState& g, const Landmarks& field);
 
-// The six gods' images, 1..6 (0 unused).
+// The six gods' images, 1..6 (0 unused), and the ten demon units' images, 0..9.
 using GodPlaces = std::array<Place, 7>;
+using UnitPlaces = std::array<Place, 10>;
+
+// ---- The results, written the moment a command decides the battle (before the Enter that closes it)
+
+// monstown: the (unit, town) pairs with the unit standing exactly on the town, shown or not. Two units on one
+// town count twice, the unit just beaten counts where it stands, a unit parked at 992 stands on none.
+int monstown(const UnitPlaces& units, const Landmarks& field);
+// godwin: a demon unit beaten. townmons is counted and the gold it leaves (`victoryGold`) is paid into
+// ggold at once; returns that gold.
+i16 victoryResult(GameState& g, const UnitPlaces& units, const Landmarks& field);
+// godwin2: the boss beaten. The duel is over, and the six gods' timers stop with their pause marks cleared;
+// the demon units' marks stay as they are, so their timers are still marked through the next scene.
+void bossVictoryResult(GameState& g);
+// godlost: god battlechara beaten. The duel is over, and the god's timer stops with its pause mark cleared;
+// true when battlechara is a god 1..6, whose timer the window then stops.
+bool defeatResult(GameState& g);
+
+struct DefeatEnd {
+    bool gameOver = false; // the last god in the field was beaten: nothing moves and no value changes
+    GodPlaces gods;
+};
+// Enter after god battlechara's defeat: one god fewer in the field (never below 0, so a count already at 0
+// ends the game at once). The last one ends the game; otherwise the beaten god is put off the map at
+// (-32, -32), shown or hidden as it was, and the gods' values change by who was beaten (`defeatPenalty`).
+DefeatEnd defeatHandOver(GameState& g, const GodPlaces& gods);
 struct RetreatEnd {
     GodPlaces gods;
     bool stopGod = false; // god battlechara's timer stops: it stands still until its next order
@@ -120,7 +153,8 @@ struct RetreatEnd {
 // The retreat of god battlechara: pushed three cells toward the gods' castle's corner (`retreatPush`), shown
 // (a god that met the enemy while waiting inside the castle is out on the field now; hidden it could neither
 // be clicked nor sent out again), its pause mark cleared; then it and every god but a beaten one, standing at
-// (-32, -32), are kept on the map.
+// (-32, -32), are kept on the map. A retreat in the boss duel ends the duel: the next contact opens a new
+// battle, a duel again when the boss's troop is gone.
 RetreatEnd retreatHandOver(GameState& g, const GodPlaces& gods);
 
 // ---- Whole exchanges: the rules of one command applied to the game state

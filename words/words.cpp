@@ -191,4 +191,79 @@ QString gameOverWords(int overmode)
     return joinLines({ QStringLiteral("GAME OVER"), QString(), reason });
 }
 
+QString bossNameWords(int stage)
+{
+    switch (stage) {
+    case 1: return QStringLiteral("バルダース");
+    case 2: return QStringLiteral("ベルゼビュート");
+    case 3: return QStringLiteral("サタン");
+    default: return QString();
+    }
+}
+
+QString encounterWords(const QString& god)
+{
+    return god + QStringLiteral("が敵に遭遇しました");
+}
+
+QString bossEncounterWords(const QString& god, int stage)
+{
+    const QString boss = bossNameWords(stage);
+    if (boss.isEmpty())
+        return QString();
+    // サタン's line has always ended in a blank; the bar shows it so.
+    return god + QStringLiteral("が") + boss + QStringLiteral("に遭遇しました") + (stage == 3 ? QStringLiteral(" ") : QString());
+}
+
+QString damageDealtWords(const QString& enemy, int damage)
+{
+    return enemy + QStringLiteral("に ") + QString::number(damage) + QStringLiteral(" のダメージを与えた");
+}
+
+QString damageTakenWords(const QString& god, int damage)
+{
+    return god + QStringLiteral("は ") + QString::number(damage) + QStringLiteral(" のダメージを受けた");
+}
+
+QString potionWords(const QString& god)
+{
+    return joinLines({ god + QStringLiteral("は回復薬を飲んだ"), QString(), QStringLiteral("体力が50回復した") });
+}
+
+QString victoryWords(const QString& god, int gold)
+{
+    return joinLines({ god + QStringLiteral("が勝利しました"), QString(), QString::number(gold) + QStringLiteral("ゴールドを獲得") });
+}
+
+QString bossVictoryWords(const QString& god)
+{
+    return joinLines({ god + QStringLiteral("の勝利"), QString(), QStringLiteral("乗っ取られていた城を取り戻した") });
+}
+
+QString defeatWords(const QString& god)
+{
+    return god + QStringLiteral("は敗北しました");
+}
+
+QString retreatWords(const QString& god)
+{
+    return god + QStringLiteral("は撤退した");
+}
+
+QString bossAppearsWords(int stage)
+{
+    return bossNameWords(stage) + QStringLiteral("が現れました");
+}
+
+QString hpBalloonWords(int band, bool boss)
+{
+    static const char* const kGod[7] = { "もうだめだぁ！", "かなり辛いよぉ", "ちょっと苦しいや", "まだ大丈夫", "元気だよ",
+        "けっこう元気", "超元気！" };
+    if (band < 0 || band > 6)
+        return QString();
+    if (boss && band == 5)
+        return QStringLiteral("かなり元気");
+    return QString::fromUtf8(kGod[band]);
+}
+
 } // namespace tvr

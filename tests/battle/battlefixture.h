@@ -46,7 +46,7 @@ private:
             name = m_buttons[m_turn];
         } else {
             m_overrun = true;
-            name = QStringLiteral("Command5");
+            name = QStringLiteral("retreatButton");
         }
         ++m_turn;
         m->findChild<AniButton*>(name)->click();
@@ -285,7 +285,7 @@ private:
         if (atMenu) {
             if (const MenuForm2* menu = menuform2().peek()) {
                 QStringList buttons;
-                for (const AniButton* a : { menu->Command3, menu->Command1, menu->Command2, menu->Command4, menu->Command5 })
+                for (const AniButton* a : { menu->attackButton, menu->godAttackButton, menu->specialButton, menu->itemButton, menu->retreatButton })
                     buttons << (a->isEnabled() ? QString() : QStringLiteral("x")) + a->caption();
                 m[QStringLiteral("menu")] = buttons.join(QLatin1Char(' '));
             }

@@ -67,6 +67,8 @@ class BattleRules : public QObject {
     Q_OBJECT
 private slots:
 
+    void opening_data();
+    void opening();
     void troopClashes_data();
     void troopClashes();
     void troopNeverFallsBelowZero();
@@ -89,6 +91,12 @@ private slots:
     void retreatHandOver();
     void goldByTownsHeld_data();
     void goldByTownsHeld();
+    void victoryPaysAtOnce_data();
+    void victoryPaysAtOnce();
+    void bossVictoryAndDefeatStopTheGods_data();
+    void bossVictoryAndDefeatStopTheGods();
+    void defeatHandOver_data();
+    void defeatHandOver();
     void penalties_data();
     void penalties();
     void balloons_data();
@@ -97,6 +105,48 @@ private slots:
 
 private:
 };
+
+// Who fights whom where, and whether a boss battle opens as the duel: only a boss troop of 0 or below; one of
+// 1..99 does not (no rule leaves one there).
+void BattleRules::opening_data()
+{
+    QTest::addColumn<int>("god");
+    QTest::addColumn<int>("mons");
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("troop"); // dhei of the enemy
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("duel");
+    QTest::newRow("ガイア against unit 7") << 3 << 7 << 455 << 3000 << "ガイア" << false;
+    QTest::newRow("ガルシオン against unit 0 on the first cell") << 6 << 0 << 1 << 2500 << "ガルシオン" << false;
+    QTest::newRow("エロール against the boss's troop") << 1 << 10 << 900 << 4000 << "エロール" << false;
+    QTest::newRow("the boss's troop gone: the duel") << 2 << 10 << 30 << 0 << "ディッシュ" << true;
+    QTest::newRow("the boss's troop below 0: the duel") << 2 << 10 << 30 << -5 << "ディッシュ" << true;
+    QTest::newRow("the boss's troop at 1: no duel yet") << 4 << 10 << 30 << 1 << "イグナストス" << false;
+    QTest::newRow("the boss's troop at 99: no duel yet") << 5 << 10 << 30 << 99 << "ナルティトー" << false;
+    QTest::newRow("no god: the name stays") << 0 << 3 << 30 << 3000 << "前の名前" << false;
+}
+
+void BattleRules::opening()
+{
+    QFETCH(int, god);
+    QFETCH(int, mons);
+    QFETCH(int, chip);
+    QFETCH(int, troop);
+    QFETCH(bool, duel);
+    GameState& g = battleState(3000, 0);
+    g.battlename = QStringLiteral("前の名前");
+    g.dhei[mons] = i16(troop);
+    combat::meetEnemy(g, god, mons, chip);
+    QCOMPARE(int(g.battlechara), god);
+    QCOMPARE(int(g.battlemons), mons);
+    QCOMPARE(int(g.battlechip), chip);
+    QTEST(g.battlename, "name");
+    if (mons == 10) {
+        QCOMPARE(combat::duelAtOpening(g), duel);
+        QCOMPARE(int(g.dheilost), duel ? 1 : 0);
+        QCOMPARE(int(g.dhei[10]), troop);
+    }
+}
 
 void BattleRules::troopClashes_data()
 {
@@ -529,6 +579,7 @@ void BattleRules::retreatHandOver()
     g.battlechara = i16(god);
     for (int i = 1; i <= 16; ++i)
         g.timerflag[i] = 1;
+    g.dheilost = 1;
     GodPlaces gods;
     gods[1] = { -32, -32, true };
     gods[2] = { 600, 600, true };
@@ -550,6 +601,7 @@ void BattleRules::retreatHandOver()
     QCOMPARE(r.gods[5], (Place { 0, 40, true }));
     if (god != 6)
         QCOMPARE(r.gods[6], (Place { 600, 600, true }));
+    QCOMPARE(int(g.dheilost), 0); // a retreat in the duel ends it
     // Nothing of the fight is undone.
     QCOMPARE(g.ghei[1], before.ghei[1]);
     QCOMPARE(g.dhei[0], before.dhei[0]);
@@ -569,6 +621,154 @@ void BattleRules::goldByTownsHeld()
 {
     QFETCH(int, townmons);
     QTEST(int(victoryGold(townmons)), "gold");
+}
+
+Q_DECLARE_METATYPE(tvr::combat::UnitPlaces)
+
+// The victory over a demon unit counts the (unit, town) pairs by exact places, shown or not, and pays the gold
+// they leave into the party's purse before any Enter. The towns are those of `landmarks()`.
+void BattleRules::victoryPaysAtOnce_data()
+{
+    QTest::addColumn<UnitPlaces>("units");
+    QTest::addColumn<int>("townmons");
+    QTest::addColumn<int>("gold");
+    const Place parked { 992, 992, false }, field { 608, 608, true };
+    const Place t1 { 128, 64, true }, t2 { 320, 96, true }, t3 { 512, 288, true }, t4 { 224, 544, true },
+        t5 { 736, 416, true };
+    auto units = [&](std::initializer_list<Place> first) {
+        UnitPlaces u;
+        u.fill(parked);
+        std::copy(first.begin(), first.end(), u.begin());
+        return u;
+    };
+    QTest::newRow("none on a town, the beaten one in the field") << units({ field, field }) << 0 << 300;
+    QTest::newRow("the beaten one on a town counts") << units({ t3, field }) << 1 << 250;
+    QTest::newRow("two on one town count twice") << units({ t2, t2 }) << 2 << 200;
+    QTest::newRow("a hidden unit on a town counts") << units({ field, Place { 128, 64, false }, t5 }) << 2 << 200;
+    QTest::newRow("five on towns") << units({ t1, t2, t3, t4, t5, field }) << 5 << 50;
+    QTest::newRow("six on towns") << units({ t1, t2, t3, t4, t5, t1 }) << 6 << 20;
+    QTest::newRow("all ten on towns") << units({ t1, t2, t3, t4, t5, t1, t2, t3, t4, t5 }) << 10 << 20;
+    // Exactly on it, on both axes: a town's own column or row, or half a step away, is not the town.
+    QTest::newRow("beside a town") << units({ Place { 128, 96, true }, Place { 160, 64, true }, Place { 128.5, 64, true } })
+                                   << 0 << 300;
+    QTest::newRow("every unit parked") << units({}) << 0 << 300;
+}
+
+void BattleRules::victoryPaysAtOnce()
+{
+    QFETCH(UnitPlaces, units);
+    QFETCH(int, gold);
+    GameState& g = battleState(3000, 0);
+    g.ggold = 1234;
+    g.townmons = 7; // what the last victory left
+    const GameState before = g;
+    test::ScriptedDraws d(draws({}));
+    QCOMPARE(int(combat::victoryResult(g, units, landmarks())), gold);
+    QCOMPARE(d.mismatch(), QString());
+    QTEST(int(g.townmons), "townmons");
+    QCOMPARE(int(g.ggold), 1234 + gold);
+    // The unit itself is handed over at Enter, not here.
+    QCOMPARE(g.daccount, before.daccount);
+    QCOMPARE(g.dhei[0], before.dhei[0]);
+    for (int i = 1; i <= 16; ++i)
+        QCOMPARE(g.timerflag[i], before.timerflag[i]);
+}
+
+// The boss beaten stops all six gods and clears their marks, the demon units' marks stay; the god beaten stops
+// alone. Either way the duel is over.
+void BattleRules::bossVictoryAndDefeatStopTheGods_data()
+{
+    QTest::addColumn<bool>("bossBeaten");
+    QTest::addColumn<int>("god");
+    QTest::addColumn<QList<int>>("cleared"); // pause marks cleared, of 1..16
+    QTest::newRow("the boss beaten by god 2") << true << 2 << QList<int> { 1, 2, 3, 4, 5, 6 };
+    QTest::newRow("the boss beaten by god 6") << true << 6 << QList<int> { 1, 2, 3, 4, 5, 6 };
+    QTest::newRow("god 1 beaten") << false << 1 << QList<int> { 1 };
+    QTest::newRow("god 6 beaten") << false << 6 << QList<int> { 6 };
+}
+
+void BattleRules::bossVictoryAndDefeatStopTheGods()
+{
+    QFETCH(bool, bossBeaten);
+    QFETCH(int, god);
+    QFETCH(QList<int>, cleared);
+    GameState& g = battleState(3000, 0);
+    g.battlechara = i16(god);
+    g.dheilost = 1;
+    for (int i = 1; i <= 16; ++i)
+        g.timerflag[i] = 1;
+    const GameState before = g;
+    if (bossBeaten)
+        combat::bossVictoryResult(g);
+    else
+        QVERIFY(combat::defeatResult(g)); // the god's own timer stops too
+    QCOMPARE(int(g.dheilost), 0);
+    for (int i = 1; i <= 16; ++i)
+        QCOMPARE(int(g.timerflag[i]), cleared.contains(i) ? 0 : 1);
+    // Nothing is paid and nothing counted down before Enter.
+    QCOMPARE(g.ggold, before.ggold);
+    QCOMPARE(g.gcount, before.gcount);
+    QCOMPARE(g.ghp[god], before.ghp[god]);
+}
+
+// Enter after a defeat: one god fewer in the field. The last one ends the game with nothing moved or changed;
+// otherwise the beaten god goes off the map to (-32, -32), its visibility kept, and the gods' values change by
+// who was beaten, the beaten one's own included. Around it: god 4 beaten earlier, god 5 waiting in the castle.
+void BattleRules::defeatHandOver_data()
+{
+    QTest::addColumn<int>("god");
+    QTest::addColumn<int>("gcount");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("gcountAfter");
+    QTest::addColumn<bool>("gameOver");
+    QTest::addColumn<QList<int>>("str"); // change of gstr, gods 1..6
+    QTest::addColumn<QList<int>>("def");
+    const QList<int> none { 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("ガイア beaten, five left") << 3 << 6 << true << 5 << false << none << QList<int> { -5, -5, -5, -5, -5, -5 };
+    QTest::newRow("エロール beaten, one left") << 1 << 2 << true << 1 << false << QList<int> { 0, 10, 0, 0, 0, 0 }
+                                                  << QList<int> { 0, -10, 0, 0, 0, 0 };
+    QTest::newRow("beaten while hidden: it stays hidden") << 6 << 4 << false << 3 << false << none
+                                                         << QList<int> { 0, 0, 0, 0, -10, 0 };
+    QTest::newRow("the last god: game over") << 3 << 1 << true << 0 << true << none << none;
+    QTest::newRow("none counted: game over, no count of -1") << 3 << 0 << true << 0 << true << none << none;
+}
+
+void BattleRules::defeatHandOver()
+{
+    QFETCH(int, god);
+    QFETCH(int, gcount);
+    QFETCH(bool, shown);
+    QFETCH(bool, gameOver);
+    QFETCH(QList<int>, str);
+    QFETCH(QList<int>, def);
+    GameState& g = battleState(3000, 3000);
+    g.battlechara = i16(god);
+    g.gcount = i16(gcount);
+    g.ghp[god] = -4;
+    for (int i = 1; i <= 16; ++i)
+        g.timerflag[i] = 1;
+    GodPlaces gods;
+    for (int k = 1; k <= 6; ++k)
+        gods[std::size_t(k)] = { 64.0 * k, 96, true };
+    gods[4] = { -32, -32, true };
+    gods[5] = { 32, 32, false };
+    gods[std::size_t(god)] = { 416, 424, shown };
+    const GameState before = g;
+    const DefeatEnd d = combat::defeatHandOver(g, gods);
+    QTEST(int(g.gcount), "gcountAfter");
+    QCOMPARE(d.gameOver, gameOver);
+    for (int k = 1; k <= 6; ++k) {
+        const Place want = k == god && !gameOver ? Place { -32, -32, shown } : gods[std::size_t(k)];
+        QCOMPARE(d.gods[std::size_t(k)], want);
+        QCOMPARE(g.gstr[k] - before.gstr[k], str[k - 1]);
+        QCOMPARE(g.gdef[k] - before.gdef[k], def[k - 1]);
+    }
+    // The god keeps its hit points, troop and destination; the timers are resumed by the field, not here.
+    QCOMPARE(g.ghp[god], before.ghp[god]);
+    QCOMPARE(g.ghei[god], before.ghei[god]);
+    QCOMPARE(g.endx[god], before.endx[god]);
+    for (int i = 1; i <= 16; ++i)
+        QCOMPARE(g.timerflag[i], before.timerflag[i]);
 }
 
 void BattleRules::penalties_data()

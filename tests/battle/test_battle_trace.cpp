@@ -187,11 +187,11 @@ void fight(BattleTrace& trace, const QStringList& presses, bool boss, int god = 
     QCOMPARE(menu.turns(), presses.size());
 }
 
-const QString kAttack = QStringLiteral("Command3");
-const QString kGodAttack = QStringLiteral("Command1");
-const QString kSpecial = QStringLiteral("Command2");
-const QString kItem = QStringLiteral("Command4");
-const QString kRetreatButton = QStringLiteral("Command5");
+const QString kAttack = QStringLiteral("attackButton");
+const QString kGodAttack = QStringLiteral("godAttackButton");
+const QString kSpecial = QStringLiteral("specialButton");
+const QString kItem = QStringLiteral("itemButton");
+const QString kRetreatButton = QStringLiteral("retreatButton");
 
 } // namespace
 
@@ -365,7 +365,7 @@ void BattleTraces::bossTroopFallsAndTheDuelBegins_data()
 
     // 1540 of the boss's 1590 fall: the duel begins, both troops recount and fall back, the boss's balloon
     // stays away.
-    QTest::newRow("troop attack") << QStringLiteral("Command3") << 1590 << std::deque<double> { 0, .5, .5, .5 }
+    QTest::newRow("troop attack") << QStringLiteral("attackButton") << 1590 << std::deque<double> { 0, .5, .5, .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
@@ -375,7 +375,7 @@ void BattleTraces::bossTroopFallsAndTheDuelBegins_data()
                + kRetreat);
     // 1160 of 1200 fall: the duel begins, and the empty troop still strikes back, its blow fallen back to
     // 2 x 5 = 10.
-    QTest::newRow("god's attack") << QStringLiteral("Command1") << 1200 << std::deque<double> { .5, .5, .5, .5 }
+    QTest::newRow("god's attack") << QStringLiteral("godAttackButton") << 1200 << std::deque<double> { .5, .5, .5, .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=かなり元気 @16,152"
                                          " | msg=エロールがバルダースに遭遇しました | menu=アタック 攻撃 必殺技 xアイテム 退却") }
@@ -522,7 +522,7 @@ void BattleTraces::victories_data()
 
     // 1540 of 1590 demons fall (fifteen icons), the god loses 150 (one icon); the 50 left are beaten.
     // Then the unit sets out again: toward the gods' castle at speed 500 with 3499 soldiers.
-    QTest::newRow("troop attack; the unit sets out again") << QStringLiteral("Command3") << 1590 << 5 << QStringLiteral("key")
+    QTest::newRow("troop attack; the unit sets out again") << QStringLiteral("attackButton") << 1590 << 5 << QStringLiteral("key")
         << std::deque<double> { 0, .5, .5, .5, .99, 0, 0, .999 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-14 ~15-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -532,7 +532,7 @@ void BattleTraces::victories_data()
                // No recount and no fall back: the icons stay advanced, the knocked ones hidden.
                + (QStringLiteral("end: d=~0-49@64,0 | msg=") + kWin200 + QStringLiteral(" | cues=win")));
     // 1160 of 1200 fall: the troop is beaten before it strikes back and the god stays in the middle.
-    QTest::newRow("god's attack; the boss comes out") << QStringLiteral("Command1") << 1200 << 1 << QStringLiteral("message bar")
+    QTest::newRow("god's attack; the boss comes out") << QStringLiteral("godAttackButton") << 1200 << 1 << QStringLiteral("message bar")
         << std::deque<double> { .5, .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-11 ~12-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -541,7 +541,7 @@ void BattleTraces::victories_data()
                + (QStringLiteral("end: d=~0-10 11 ~12-49 | msg=") + kWin200 + QStringLiteral(" | cues=win")));
     // 2154 of 2200 fall; the battlefield comes back before the result. The boss is out already and
     // comes out again.
-    QTest::newRow("special move; the boss comes out again") << QStringLiteral("Command2") << 2200 << 0 << QStringLiteral("left strip")
+    QTest::newRow("special move; the boss comes out again") << QStringLiteral("specialButton") << 2200 << 0 << QStringLiteral("left strip")
         << std::deque<double> { .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=0-29 ~30-49 | d=0-21 ~22-49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=超元気！ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -644,16 +644,16 @@ void BattleTraces::defeats_data()
         + troopFlinch(30, QStringLiteral(" | cut=-")) + knockAway("d", 11, 30, 0)
         + reel(264, QStringLiteral(" | d=0-17@64,0 ~18-49@64,0 | cues=heiat"))
         + QStringLiteral("end: d=0-17 ~18-49 | msg=エロールは敗北しました | cues=lost");
-    QTest::newRow("god's attack, gods left") << false << QStringLiteral("Command1") << 40 << 120 << 3000 << 3000 << 6
+    QTest::newRow("god's attack, gods left") << false << QStringLiteral("godAttackButton") << 40 << 120 << 3000 << 3000 << 6
                                              << std::deque<double> { .5, .5, .5, .5 } << godAttack;
-    QTest::newRow("god's attack, the last god") << false << QStringLiteral("Command1") << 40 << 120 << 3000 << 3000 << 1
+    QTest::newRow("god's attack, the last god") << false << QStringLiteral("godAttackButton") << 40 << 120 << 3000 << 3000 << 1
                                                 << std::deque<double> { .5, .5, .5, .5 } << godAttack;
     // A slot saved on the game-over screen by an earlier build holds no god in the field: the count stays at 0
     // and the defeat ends the game.
-    QTest::newRow("god's attack, no god counted") << false << QStringLiteral("Command1") << 40 << 120 << 3000 << 3000 << 0
+    QTest::newRow("god's attack, no god counted") << false << QStringLiteral("godAttackButton") << 40 << 120 << 3000 << 3000 << 0
                                                   << std::deque<double> { .5, .5, .5, .5 } << godAttack;
     // In the duel the boss's blow of 28 beats a god with 20 of 40; both go home, the boss's balloon shows.
-    QTest::newRow("god's attack in the duel") << true << QStringLiteral("Command1") << 20 << 40 << 3000 << 0 << 6
+    QTest::newRow("god's attack in the duel") << true << QStringLiteral("godAttackButton") << 20 << 40 << 3000 << 0 << 6
         << std::deque<double> { .99, .5, .5, .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=元気だよ @462,152 | b2=かなり元気 @16,152"
@@ -664,7 +664,7 @@ void BattleTraces::defeats_data()
                + QStringLiteral("end: god=488,192 | boss=bal 16,192 | b2=元気だよ @16,152 | msg=エロールは敗北しました | cues=lost"));
     // The potion's 100 hit points show "超元気！"; the troop's 129 put them below 0, which shows no new
     // balloon: the potion's stays.
-    QTest::newRow("potion, the troop's reply to a god without soldiers") << false << QStringLiteral("Command4") << 50 << 120 << 0 << 4900 << 6
+    QTest::newRow("potion, the troop's reply to a god without soldiers") << false << QStringLiteral("itemButton") << 50 << 120 << 0 << 4900 << 6
         << std::deque<double> { 0, .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=- | g=~0-49 | d=0-48 ~49 | cut=-"
                                          " | back=\\map\\field2.bmp | b1=元気だよ @462,152 | b2=- | msg=エロールが敵に遭遇しました"
@@ -673,7 +673,7 @@ void BattleTraces::defeats_data()
                + reel(488, QStringLiteral(" | d=0-48@272,0 ~49@272,0 | cues=heiat"))
                + QStringLiteral("end: d=0-48 ~49 | msg=エロールは敗北しました | cues=lost"));
     // 65 of 20 hit points (325 %) show no balloon; capped to 20, the boss's 28 beat the god.
-    QTest::newRow("potion, the boss's reply in the duel") << true << QStringLiteral("Command4") << 15 << 20 << 3000 << 0 << 6
+    QTest::newRow("potion, the boss's reply in the duel") << true << QStringLiteral("itemButton") << 15 << 20 << 3000 << 0 << 6
         << std::deque<double> { .99 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bal 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=けっこう元気 @432,152 | b2=かなり元気 @16,152"
@@ -704,7 +704,7 @@ void BattleTraces::defeats()
     g.gmhp[1] = i16(gmhp);
     g.ghei[1] = i16(ghei);
     g.dhei[0] = i16(dhei);
-    g.gitem[1] = press == QLatin1String("Command4") ? 1 : 0;
+    g.gitem[1] = press == QLatin1String("itemButton") ? 1 : 0;
     g.gcount = i16(gcount);
     g.gstr[2] = 130;
     g.gdef[2] = 80;
@@ -760,9 +760,9 @@ void BattleTraces::bossVictoryStartsTheNextScene_data()
             + godCutin(QStringLiteral("b1=- | b2=- | ")) + bossFlinch(boss)
             + (QStringLiteral("end: boss=- | msg=") + kBossWin + QStringLiteral(" | cues=winb"));
     };
-    QTest::newRow("stage 1, god's attack") << 1 << QStringLiteral("Command1") << 24 << std::deque<double> { .5, .5, .5, .5 }
+    QTest::newRow("stage 1, god's attack") << 1 << QStringLiteral("godAttackButton") << 24 << std::deque<double> { .5, .5, .5, .5 }
                                            << byGodAttack(QStringLiteral("bal"), QStringLiteral("エロールがバルダースに遭遇しました")) << 2;
-    QTest::newRow("stage 2, special move") << 2 << QStringLiteral("Command2") << 96 << std::deque<double> { .5, .5 }
+    QTest::newRow("stage 2, special move") << 2 << QStringLiteral("specialButton") << 96 << std::deque<double> { .5, .5 }
         << (QStringList { QStringLiteral("menu: window=shown | godpic=elore | god=488,192 | boss=bel 16,192 | g=0-29 ~30-49 | d=~0-49 | cut=-"
                                          " | back=\\map\\field6.bmp | b1=超元気！ @462,152 | b2=まだ大丈夫 @16,152"
                                          " | msg=エロールがベルゼビュートに遭遇しました | menu=xアタック 攻撃 必殺技 xアイテム 退却") }
@@ -770,7 +770,7 @@ void BattleTraces::bossVictoryStartsTheNextScene_data()
                + bossFlinch(QStringLiteral("bel"), QStringLiteral(" | cut=- | back=\\map\\field1.bmp"))
                + (QStringLiteral("end: boss=- | msg=") + kBossWin + QStringLiteral(" | cues=winb")))
         << 3;
-    QTest::newRow("stage 3, god's attack") << 3 << QStringLiteral("Command1") << 24 << std::deque<double> { .5, .5, .5, .5 }
+    QTest::newRow("stage 3, god's attack") << 3 << QStringLiteral("godAttackButton") << 24 << std::deque<double> { .5, .5, .5, .5 }
                                            << byGodAttack(QStringLiteral("sat"), QStringLiteral("エロールがサタンに遭遇しました ")) << 4;
 }
 
@@ -887,7 +887,7 @@ void BattleTraces::encounterAndCutinsOfEachGod()
             window = battleform().peek()->geometry();
             menu = m.geometry();
             QStringList places;
-            for (const AniButton* a : { m.Command3, m.Command1, m.Command2, m.Command4, m.Command5 })
+            for (const AniButton* a : { m.attackButton, m.godAttackButton, m.specialButton, m.itemButton, m.retreatButton })
                 places << QStringLiteral("%1 %2,%3 %4x%5").arg(a->caption()).arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height());
             buttons = places.join(QStringLiteral("; "));
             const Sprite* back = m.findChild<Sprite*>();

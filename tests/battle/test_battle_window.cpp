@@ -64,7 +64,7 @@ void BattleWindow::victoryReturnsToTheRunningField()
 
     // The troop attack (4 draws) wins; the Enter sends the unit out again (4 draws).
     test::ScriptedDraws d(halves(8));
-    MenuScript menu({ QStringLiteral("Command3") }, [](int, MenuForm2& m) {
+    MenuScript menu({ QStringLiteral("attackButton") }, [](int, MenuForm2& m) {
         QVERIFY(battleWindowOpen());
         QCOMPARE(int(state().battlemons), 0);
         QCOMPARE(m.geometry().bottomRight(), battleform().peek()->geometry().bottomRight());
@@ -137,9 +137,9 @@ void BattleWindow::retreatPushesTowardTheCastle()
     g.dhei[10] = 0;
     g.dhp = g.dmhp = 100;
     test::ScriptedDraws d({});
-    MenuScript menu({ QStringLiteral("Command5") }, [boss](int, MenuForm2& m) {
+    MenuScript menu({ QStringLiteral("retreatButton") }, [boss](int, MenuForm2& m) {
         // A boss whose troop is gone is met in the duel from the start, with both balloons up.
-        QCOMPARE(m.Command3->isEnabled(), !boss);
+        QCOMPARE(m.attackButton->isEnabled(), !boss);
         QCOMPARE(int(state().dheilost), boss ? 1 : 0);
         QCOMPARE(battleform().peek()->talkword2->isVisibleTo(battleform().peek()), boss);
         QVERIFY(battleform().peek()->talkword->isVisibleTo(battleform().peek()));
@@ -173,7 +173,7 @@ void BattleWindow::menuStatesWithinAndAcrossBattles()
     // The special move on the troop (1 draw), the potion and the troop's reply (2 draws).
     {
     test::ScriptedDraws d(halves(3));
-    MenuScript menu({ QStringLiteral("Command2"), QStringLiteral("Command4"), QStringLiteral("Command5") },
+    MenuScript menu({ QStringLiteral("specialButton"), QStringLiteral("itemButton"), QStringLiteral("retreatButton") },
         [](int turn, MenuForm2& m) {
             BattleForm* b = battleform().peek();
             switch (turn) {
@@ -181,21 +181,21 @@ void BattleWindow::menuStatesWithinAndAcrossBattles()
                 QCOMPARE(shownIcons(b->gheic), 50);
                 QCOMPARE(shownIcons(b->dheic), 30);
                 QVERIFY(!b->talkword->isVisibleTo(b));
-                QVERIFY(m.Command4->isEnabled());
+                QVERIFY(m.itemButton->isEnabled());
                 // Neither Esc nor a close request ends the menu without a command.
                 QTest::keyClick(&m, Qt::Key_Escape);
                 m.close();
                 QVERIFY(m.isVisible());
                 break;
             case 1:
-                QVERIFY(!m.Command2->isEnabled());
-                QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.Command3));
-                QVERIFY(m.Command4->isEnabled());
+                QVERIFY(!m.specialButton->isEnabled());
+                QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.attackButton));
+                QVERIFY(m.itemButton->isEnabled());
                 QCOMPARE(shownIcons(b->dheic), 8);
                 break;
             case 2:
-                QVERIFY(!m.Command4->isEnabled()); // the last potion is gone
-                QVERIFY(!m.Command2->isEnabled());
+                QVERIFY(!m.itemButton->isEnabled()); // the last potion is gone
+                QVERIFY(!m.specialButton->isEnabled());
                 QCOMPARE(b->talkword1->text(), QStringLiteral("エロールは回復薬を飲んだ\n\r\n\r体力が50回復した"));
                 break;
             }
@@ -211,10 +211,10 @@ void BattleWindow::menuStatesWithinAndAcrossBattles()
     f->mtimer[1]->start();
     f->stoptimer();
     test::ScriptedDraws none({});
-    MenuScript again({ QStringLiteral("Command5") }, [](int, MenuForm2& m) {
-        QVERIFY(m.Command2->isEnabled());
-        QVERIFY(m.Command3->isEnabled());
-        QVERIFY(!m.Command4->isEnabled());
+    MenuScript again({ QStringLiteral("retreatButton") }, [](int, MenuForm2& m) {
+        QVERIFY(m.specialButton->isEnabled());
+        QVERIFY(m.attackButton->isEnabled());
+        QVERIFY(!m.itemButton->isEnabled());
     });
     battleform().get().setchara(1, 0, 1);
     QCOMPARE(again.turns(), 1);
@@ -238,7 +238,7 @@ void BattleWindow::defeat()
     const int gameovers = f->gameoverCount();
     // The god's blow (2 draws) leaves the troop standing; its strike back (2 draws) beats the god.
     test::ScriptedDraws d(halves(4));
-    MenuScript menu({ QStringLiteral("Command1") });
+    MenuScript menu({ QStringLiteral("godAttackButton") });
     battleform().get().setchara(1, 0, 1);
     BattleForm* b = battleform().peek();
     QCOMPARE(b->bresult(), 2);
@@ -286,7 +286,7 @@ void BattleWindow::lastVictoryBringsOutTheBoss()
     f->dcastle->setPos(800, 800);
     f->boss()->setPos(992, 992);
     test::ScriptedDraws d(halves(4)); // the troop attack only: a parked unit draws nothing
-    MenuScript menu({ QStringLiteral("Command3") });
+    MenuScript menu({ QStringLiteral("attackButton") });
     battleform().get().setchara(1, 0, 1);
     QTest::keyClick(battleform().peek(), Qt::Key_Return);
     QCOMPARE(d.mismatch(), QString());
@@ -311,7 +311,7 @@ void BattleWindow::gameOverWhileTheResultWaitsWins()
     g.daccount = 20;
     g.ggold = 32760; // every unit and town stands at (0, 0) here: 20 gold
     test::ScriptedDraws d(halves(4));
-    MenuScript menu({ QStringLiteral("Command3") });
+    MenuScript menu({ QStringLiteral("attackButton") });
     battleform().get().setchara(1, 0, 1);
     QCOMPARE(battleform().peek()->bresult(), 1);
     QCOMPARE(int(g.ggold), 32767); // the purse stops at the 16-bit edge instead of turning negative
@@ -334,7 +334,7 @@ void BattleWindow::bossVictoryLeavesTheFieldStopped()
     g.dmhp = 100;
     g.mapscroll = 1;
     test::ScriptedDraws d(halves(4));
-    MenuScript menu({ QStringLiteral("Command1") });
+    MenuScript menu({ QStringLiteral("godAttackButton") });
     battleform().get().setchara2(1, 1);
     BattleForm* b = battleform().peek();
     QCOMPARE(b->bresult(), 3);
@@ -419,7 +419,7 @@ void BattleWindow::clickOnAnyControlStandsForEnter()
     g.daccount = 5;
     // The troop attack (4 draws) wins; the click's Enter sends the unit out again (4 draws).
     test::ScriptedDraws d(halves(8));
-    MenuScript menu({ QStringLiteral("Command3") });
+    MenuScript menu({ QStringLiteral("attackButton") });
     battleform().get().setchara(1, 0, 1);
     BattleForm* b = battleform().peek();
     QCOMPARE(b->bresult(), 1);

@@ -26,7 +26,7 @@ public:
                 MenuForm2* m = menuform2().peek();
                 if (!m || !m->isShownModally())
                     return;
-                (turns++ < m_attacks ? m->Command1 : m->Command5)->click();
+                (turns++ < m_attacks ? m->godAttackButton : m->retreatButton)->click();
             });
         }
         return false;

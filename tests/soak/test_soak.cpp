@@ -665,20 +665,20 @@ class Soak : public QObject {
         if (!randomBattle) {
             const GameState& g = state();
             const int k = g.battlechara;
-            if (offered(m.Command4) && g.ghp[k] < 60)
-                return m.Command4;
-            if (offered(m.Command3) && g.ghei[k] >= 100)
-                return m.Command3;
-            if (offered(m.Command2))
-                return m.Command2;
-            return m.Command1;
+            if (offered(m.itemButton) && g.ghp[k] < 60)
+                return m.itemButton;
+            if (offered(m.attackButton) && g.ghei[k] >= 100)
+                return m.attackButton;
+            if (offered(m.specialButton))
+                return m.specialButton;
+            return m.godAttackButton;
         }
         if (chance(0.03)) {
             ++fig.retreats;
-            return m.Command5;
+            return m.retreatButton;
         }
         for (;;) {
-            AniButton* c = std::array { m.Command3, m.Command3, m.Command1, m.Command1, m.Command2, m.Command4 }[std::size_t(below(6))];
+            AniButton* c = std::array { m.attackButton, m.attackButton, m.godAttackButton, m.godAttackButton, m.specialButton, m.itemButton }[std::size_t(below(6))];
             if (offered(c))
                 return c;
         }

@@ -20,7 +20,7 @@ Autopilot::Autopilot()
 {
     battleCommand = [](MenuForm2& m) {
         const GameState& g = state();
-        return m.Command3->isEnabled() && g.ghei[g.battlechara] >= 100 ? m.Command3 : m.Command1;
+        return m.attackButton->isEnabled() && g.ghei[g.battlechara] >= 100 ? m.attackButton : m.godAttackButton;
     };
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
@@ -38,7 +38,7 @@ void Autopilot::poll()
     if (MenuForm2* m = menuform2().peek(); m && !m->isHidden() && m->isShownModally()) {
         if (++turns > maxTurns) {
             faults << QStringLiteral("battle did not end after %1 turns").arg(maxTurns);
-            return press(m->Command5);
+            return press(m->retreatButton);
         }
         return press(battleCommand(*m));
     }

@@ -74,6 +74,34 @@ private slots:
             QVERIFY(lines[1].isEmpty());
         }
     }
+
+    // What the battle says, each text exactly as the player reads it; a line break is LF then CR, a blank line
+    // two of them, numbers in plain digits.
+    void battleWords_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("expected");
+        const QString g = QStringLiteral("ガイア");
+        QTest::newRow("a demon unit met") << encounterWords(g) << "ガイアが敵に遭遇しました";
+        QTest::newRow("stage 1's boss met") << bossEncounterWords(g, 1) << "ガイアがバルダースに遭遇しました";
+        QTest::newRow("stage 2's boss met") << bossEncounterWords(g, 2) << "ガイアがベルゼビュートに遭遇しました";
+        QTest::newRow("stage 3's boss met: ends in a blank") << bossEncounterWords(g, 3) << "ガイアがサタンに遭遇しました ";
+        QTest::newRow("no boss outside the stages") << bossEncounterWords(g, 0) + bossNameWords(4) << "";
+        QTest::newRow("a blow on the boss") << damageDealtWords(bossNameWords(2), 96) << "ベルゼビュートに 96 のダメージを与えた";
+        QTest::newRow("a blow on the god") << damageTakenWords(g, 5) << "ガイアは 5 のダメージを受けた";
+        QTest::newRow("a potion") << potionWords(g) << "ガイアは回復薬を飲んだ\n\r\n\r体力が50回復した";
+        QTest::newRow("a demon unit beaten") << victoryWords(g, 250) << "ガイアが勝利しました\n\r\n\r250ゴールドを獲得";
+        QTest::newRow("the boss beaten") << bossVictoryWords(g) << "ガイアの勝利\n\r\n\r乗っ取られていた城を取り戻した";
+        QTest::newRow("the god beaten") << defeatWords(g) << "ガイアは敗北しました";
+        QTest::newRow("the retreat") << retreatWords(g) << "ガイアは撤退した";
+        QTest::newRow("stage 1's boss comes out") << bossAppearsWords(1) << "バルダースが現れました";
+        QTest::newRow("stage 3's boss comes out") << bossAppearsWords(3) << "サタンが現れました";
+    }
+    void battleWords()
+    {
+        QFETCH(QString, words);
+        QTEST(words, "expected");
+    }
 };
 
 QTEST_MAIN(WordsTest)

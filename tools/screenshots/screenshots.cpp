@@ -59,7 +59,7 @@ void poll()
     if (MenuForm2* m = menuform2().peek(); m && !m->isHidden() && m->isShownModally()) {
         if (g_godAttack) {
             g_godAttack = false;
-            later([b = QPointer<AniButton>(m->Command1)] { if (b) b->click(); });
+            later([b = QPointer<AniButton>(m->godAttackButton)] { if (b) b->click(); });
         }
         return;
     }
