@@ -75,8 +75,8 @@ QString runLengthShortfall(const QByteArray& b, qint64 at, qint64 width, qint64 
 // file cut short of that without complaint and leaves the rows it never read as whatever memory held, so
 // the header is read here as the reader reads it: the 40, 64, 108 and 124-byte headers as such, any other
 // size as the 12-byte one (width and height in 16 signed bits); a negative height is a picture stored top
-// row first. Empty when the file holds its rows, or when the reader refuses the header itself; `picture`
-// then says what the reader will allocate.
+// row first. Empty when the file holds its rows, or when the reader refuses the header itself; for a header
+// it takes, `picture` says what it will allocate.
 QString bitmapShortfall(const QByteArray& b, BitmapPicture* picture)
 {
     const qint64 size = b.size();

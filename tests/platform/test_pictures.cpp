@@ -73,6 +73,7 @@ struct Bitmap {
     int bits = 24;
     qint32 compression = 0;
     int width = 3, height = 2; // the stored rows' own size; only run-length rows are of another
+    int colours = 0; // in the colour table; 0: as many as the bits can tell
     quint32 masks[3] = { 0, 0, 0 }; // bit fields: after a 40 or 64-byte header, inside a 108 or 124-byte one
     QByteArray rows; // as stored; empty: the test picture in the stored order
 
@@ -85,14 +86,14 @@ struct Bitmap {
             info += le16(qint16(width)) + le16(h) + le16(1) + le16(qint16(bits));
         else
             info += le32(width) + le32(h) + le16(1) + le16(qint16(bits)) + le32(compression) + le32(0) + le32(2835)
-                + le32(2835) + le32(0) + le32(0);
+                + le32(2835) + le32(colours) + le32(0);
         if (header >= 108)
             info += le32(qint32(masks[0])) + le32(qint32(masks[1])) + le32(qint32(masks[2]));
         info += QByteArray(qMax(0, header - int(info.size())), '\0');
         if (compression == 3 && header < 108)
             info += le32(qint32(masks[0])) + le32(qint32(masks[1])) + le32(qint32(masks[2]));
         if (bits <= 8) {
-            for (int i = 0; i < (1 << bits); ++i) {
+            for (int i = 0; i < (colours ? colours : 1 << bits); ++i) {
                 const QRgb c = kColours[i % 4];
                 info += char(qBlue(c));
                 info += char(qGreen(c));
@@ -128,10 +129,15 @@ Bitmap form(qint32 header, int bits = 24, qint32 compression = 0, const QByteArr
     return b;
 }
 // Run-length rows on an 8 x 160 picture, large enough for fresh memory: the first stored row is two pixels
-// of colour 1 and its end, the second three pixels given one by one, then the end of the picture; every
-// pixel left out is colour 0.
-const QByteArray kRuns("\x02\x01\x00\x00\x00\x03\x02\x03\x01\x00\x00\x01", 12);
-const QByteArray kRuns4("\x02\x11\x00\x00\x00\x03\x23\x10\x00\x01", 10);
+// of colour 1 and its end, the second four pixels given one by one (the last two of which read as a jump
+// when taken for a run), then the end of the picture; every pixel left out is colour 0.
+const QByteArray kRuns("\x02\x01\x00\x00\x00\x04\x01\x02\x00\x02\x00\x01", 12);
+const QByteArray kRuns4("\x02\x11\x00\x00\x00\x04\x12\x02\x00\x01", 10);
+const QList<int> kRunRows[2] = { { 1, 1 }, { 1, 2, 0, 2 } };
+// Ten pixels given on a row of eight: the reader cuts the run at the row's end and reads its last two
+// bytes as what comes next, the end of the picture.
+const QByteArray kRunPastRow("\x00\x0a\x01\x02\x03\x01\x02\x03\x01\x02\x00\x01", 12);
+const QList<int> kRunPastRowRows[2] = { { 1, 2, 3, 1, 2, 3, 1, 2 }, {} };
 Bitmap runLength(int bits, const QByteArray& runs)
 {
     Bitmap b = form(40, bits, bits == 8 ? 1 : 2, runs);
@@ -139,16 +145,14 @@ Bitmap runLength(int bits, const QByteArray& runs)
     b.height = 160;
     return b;
 }
-QImage runLengthPicture(bool topDown)
+QImage runLengthPicture(bool topDown, const QList<int> (&stored)[2])
 {
     QImage img(8, 160, QImage::Format_RGB32);
     img.fill(kColours[0]);
-    const int first = topDown ? 0 : 159, second = topDown ? 1 : 158;
-    img.setPixel(0, first, kColours[1]);
-    img.setPixel(1, first, kColours[1]);
-    const int given[3] = { 2, 3, 1 };
-    for (int x = 0; x < 3; ++x)
-        img.setPixel(x, second, kColours[given[x]]);
+    for (int i = 0; i < 2; ++i) {
+        for (int x = 0; x < stored[i].size(); ++x)
+            img.setPixel(x, topDown ? i : 159 - i, kColours[stored[i][x]]);
+    }
     return img;
 }
 
@@ -245,10 +249,14 @@ private slots:
                 QTest::addRow("%s, %s", f.name, topDown ? "top-down" : "bottom-up") << with(f.bitmap, topDown)
                                                                                   << expected(f.bitmap.bits);
         }
-        for (int bits : { 8, 4 }) {
-            for (bool topDown : { false, true })
-                QTest::addRow("run-length, %d bits, %s", bits, topDown ? "top-down" : "bottom-up")
-                    << with(runLength(bits, bits == 8 ? kRuns : kRuns4), topDown) << runLengthPicture(topDown);
+        for (bool topDown : { false, true }) {
+            const char* way = topDown ? "top-down" : "bottom-up";
+            QTest::addRow("run-length, 8 bits, %s", way) << with(runLength(8, kRuns), topDown)
+                                                         << runLengthPicture(topDown, kRunRows);
+            QTest::addRow("run-length, 4 bits, %s", way) << with(runLength(4, kRuns4), topDown)
+                                                         << runLengthPicture(topDown, kRunRows);
+            QTest::addRow("run-length, a run past its row, %s", way) << with(runLength(8, kRunPastRow), topDown)
+                                                                     << runLengthPicture(topDown, kRunPastRowRows);
         }
     }
     void headerFormsRead()
@@ -287,6 +295,9 @@ private slots:
             }
         }
         const Bitmap eight = form(40, 8);
+        Bitmap oneColour = form(40, 8);
+        oneColour.colours = 1;
+        QTest::newRow("one colour, last row cut") << cut(oneColour.bytes(), 2) << "rows need";
         QTest::newRow("length says more than the file holds") << form(40).bytes().left(70) << "header says";
         QTest::newRow("colour table cut") << unsized(eight.bytes().left(54 + 100)) << "colour table";
         QTest::newRow("rows start past the end") << unsized(form(40).bytes().replace(10, 4, le32(5000))) << "rows need";
