@@ -1,6 +1,7 @@
 // Loading the tile sheet from any file, as a stage build does: the picture is taken whole or refused with
 // its name and reason, never drawn from memory it did not read. Oracles: a refusal is reported; a picture
-// taken loads the same twice over; the sheet is converted and its 37 tiles copied as the field does.
+// taken loads the same twice over; a bitmap taken loads the same with bytes after its end (rows or colours
+// it lacked would take them); the sheet is converted and its 37 tiles copied as the field does.
 #include "fuzz/fuzzsupport.h"
 #include "platform/pictures.h"
 #include "platform/program.h"
@@ -29,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         started = true;
     }
     const QString sheetName = QStringLiteral("\\map\\fieldchip1.bmp");
-    {
-        QFile f(dataPath(sheetName));
-        fuzz::expect(f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size),
-                     "the fixture is written");
-    }
+    const QString longerName = QStringLiteral("\\map\\longer.bmp");
+    auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(dataPath(name));
+        fuzz::expect(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size(), "the fixture is written");
+    };
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    write(sheetName, bytes);
     reportedDataErrors().clear();
     const auto sheet = loadPicture(sheetName);
     if (!sheet) {
@@ -47,6 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // of a short colour table.
     fuzz::expect(again && again->convertToFormat(QImage::Format_RGB32) == sheet->convertToFormat(QImage::Format_RGB32),
                  "the same file gives the same picture");
+    if (bytes.startsWith("BM")) {
+        // Bytes of many values, so that a row or colour read from them shows.
+        static const QByteArray more = [] {
+            QByteArray m(65536, '\0');
+            for (int i = 0; i < m.size(); ++i)
+                m[i] = char(i * 151 + 17);
+            return m;
+        }();
+        write(longerName, bytes + more);
+        const auto longer = loadPicture(longerName);
+        fuzz::expect(longer && longer->convertToFormat(QImage::Format_RGB32) == sheet->convertToFormat(QImage::Format_RGB32),
+                     "a bitmap taken is all in its file: bytes after its end change nothing");
+    }
     if (sheet->width() < 320 || sheet->height() < 160)
         return 0;
     const QImage src = sheet->convertToFormat(QImage::Format_RGB32);

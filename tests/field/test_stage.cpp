@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("sheet no picture") << test::stageFileText(900) << "garbage" << "fieldchip1.bmp" << "cannot be read";
         QTest::newRow("sheet with the short header, cut") << test::stageFileText(900) << "core header, half" << "fieldchip1.bmp"
                                                         << "rows need";
+        QTest::newRow("sheet top-down in a header of another size, cut") << test::stageFileText(900) << "top-down, half"
+                                                                       << "fieldchip1.bmp" << "rows need";
         QTest::newRow("sheet far too large to hold") << test::stageFileText(900) << "huge" << "fieldchip1.bmp" << "cannot be read";
         QTest::newRow("sheet with rows past any file") << test::stageFileText(900) << "endless rows" << "fieldchip1.bmp"
                                                      << "rows need 184467440";
@@ -238,6 +240,10 @@ private slots:
         if (sheetCut == "core header, half") // the 12-byte header of the oldest bitmaps, no length given
             sheet = ("BM" + le32(0) + le32(0) + le32(26) + le32(12) + le16(320) + le16(160) + le16(1) + le16(24)
                      + sheet.mid(54)).left(sheet.size() / 2);
+        if (sheetCut == "top-down, half") // a 28-byte header, read as the 12-byte one: 320 x -160, no length given
+            sheet = ("BM" + le32(0) + le32(0) + le32(42) + le32(28) + le16(320) + le16(-160) + le16(1) + le16(24)
+                     + QByteArray(16, '\0') + sheet.mid(54))
+                        .left(sheet.size() / 2);
         if (sheetCut == "endless rows") // 2^31 - 1 pixels square, 32 bits each, no length given
             sheet = "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(0x7fffffff) + le32(0x7fffffff) + le16(1)
                 + le16(32) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(64, '\0');
