@@ -35,7 +35,7 @@ public:
 protected:
     QWidget* namedFocus() const override { return m_focus; }
     // No way out (Esc does nothing here), but 退却 ends the battle.
-    bool leaves(const QWidget* w) const override { return w == Command5; }
+    bool leaves(const QWidget* w) const override { return w == retreatButton; }
 
 private:
     void press(Command c, AniButton* button);

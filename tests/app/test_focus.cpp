@@ -100,7 +100,7 @@ public:
             if (!armed)
                 return;
             if (MenuForm2* m = menuform2().peek(); m && m->isShownModally() && m->isVisible())
-                m->Command5->click(); // the retreat ends the battle
+                m->retreatButton->click(); // the retreat ends the battle
             for (Form* f : { static_cast<Form*>(buyform().peek()), static_cast<Form*>(heiform().peek()),
                      static_cast<Form*>(shopform().peek()), static_cast<Form*>(aboutform().peek()),
                      static_cast<Form*>(selectform().peek()), static_cast<Form*>(menuform().peek()) })
