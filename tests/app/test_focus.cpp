@@ -248,7 +248,7 @@ private slots:
     // The battle command menu opens with アタック under the keys; after 必殺技, chosen with Tab and Enter,
     // the keys are on アタック again; the deciding attack leaves the battle window with the keys, and Enter
     // there closes the result.
-    void battleKeys()
+    void battleMenuKeysComeBackToAttack()
     {
         MainForm& f = field();
         GameState& g = state();

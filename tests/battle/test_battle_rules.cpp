@@ -67,21 +67,21 @@ class BattleRules : public QObject {
     Q_OBJECT
 private slots:
 
-    void troopClashes_data();
-    void troopClashes();
+    void troopClashLossesAndFallbacks_data();
+    void troopClashLossesAndFallbacks();
     void troopNeverFallsBelowZero();
     void troopAttackEndsOrStartsTheDuel_data();
     void troopAttackEndsOrStartsTheDuel();
-    void godAttack_data();
-    void godAttack();
-    void duelFallbacks_data();
-    void duelFallbacks();
-    void special_data();
-    void special();
-    void potion_data();
-    void potion();
-    void respawn_data();
-    void respawn();
+    void godAttackBlowAndStrikeBack_data();
+    void godAttackBlowAndStrikeBack();
+    void duelBlowBelowZeroFallsBack_data();
+    void duelBlowBelowZeroFallsBack();
+    void specialMoveDamageInTheDuelAndOnATroop_data();
+    void specialMoveDamageInTheDuelAndOnATroop();
+    void potionHealsThenTheEnemyReplies_data();
+    void potionHealsThenTheEnemyReplies();
+    void respawnedUnitDrawsItsStagesSpeedAndTroop_data();
+    void respawnedUnitDrawsItsStagesSpeedAndTroop();
     void retreatPushAndClamp();
     void victoryHandOver_data();
     void victoryHandOver();
@@ -89,16 +89,16 @@ private slots:
     void retreatHandOver();
     void goldByTownsHeld_data();
     void goldByTownsHeld();
-    void penalties_data();
-    void penalties();
-    void balloons_data();
-    void balloons();
-    void iconsAndBackgrounds();
+    void defeatPenaltiesOfEachBeatenGod_data();
+    void defeatPenaltiesOfEachBeatenGod();
+    void balloonTextByHitPointShare_data();
+    void balloonTextByHitPointShare();
+    void iconsBySoldiersAndBackgroundsByTerrain();
 
 private:
 };
 
-void BattleRules::troopClashes_data()
+void BattleRules::troopClashLossesAndFallbacks_data()
 {
     QTest::addColumn<int>("ghei");
     QTest::addColumn<int>("dhei");
@@ -114,7 +114,7 @@ void BattleRules::troopClashes_data()
     QTest::newRow("lowest and highest factors") << 3000 << 3000 << draws({ 0, 0, .99, .99 }) << 300 << 420 << 50 << 3480;
 }
 
-void BattleRules::troopClashes()
+void BattleRules::troopClashLossesAndFallbacks()
 {
     QFETCH(int, ghei);
     QFETCH(int, dhei);
@@ -179,7 +179,7 @@ void BattleRules::troopAttackEndsOrStartsTheDuel()
     QCOMPARE(e.duelBegins, boss);
 }
 
-void BattleRules::godAttack_data()
+void BattleRules::godAttackBlowAndStrikeBack_data()
 {
     QTest::addColumn<int>("dhei");
     QTest::addColumn<int>("mons");
@@ -208,7 +208,7 @@ void BattleRules::godAttack_data()
     QTest::newRow("duel: a blow of exactly 0 stays 0") << 0 << 10 << 1 << 100 << draws({ 0, .5, .99, .5 }) << int(Decision::Continue) << 24 << 0 << 120 << 0 << 76;
 }
 
-void BattleRules::godAttack()
+void BattleRules::godAttackBlowAndStrikeBack()
 {
     QFETCH(int, dhei);
     QFETCH(int, mons);
@@ -235,7 +235,7 @@ void BattleRules::godAttack()
 }
 
 // A duel blow below 0 falls back to k x 5: the boss's with the first k, the god's with the second.
-void BattleRules::duelFallbacks_data()
+void BattleRules::duelBlowBelowZeroFallsBack_data()
 {
     QTest::addColumn<int>("ddef");
     QTest::addColumn<int>("gstr");
@@ -249,7 +249,7 @@ void BattleRules::duelFallbacks_data()
     QTest::newRow("the god's blow") << 400 << 10 << 100 << draws({ .5, 0, 0, .99 }) << 16 << 15;
 }
 
-void BattleRules::duelFallbacks()
+void BattleRules::duelBlowBelowZeroFallsBack()
 {
     QFETCH(int, ddef);
     QFETCH(int, gstr);
@@ -262,7 +262,7 @@ void BattleRules::duelFallbacks()
     QTEST(int(b.ddamage), "ddamage");
 }
 
-void BattleRules::special_data()
+void BattleRules::specialMoveDamageInTheDuelAndOnATroop_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<int>("gint");
@@ -280,7 +280,7 @@ void BattleRules::special_data()
     QTest::newRow("troop stage 2 d 6") << 2 << 150 << 0 << draws({ .5 }) << 3400 << 0;
 }
 
-void BattleRules::special()
+void BattleRules::specialMoveDamageInTheDuelAndOnATroop()
 {
     QFETCH(int, stage);
     QFETCH(int, gint);
@@ -297,7 +297,7 @@ void BattleRules::special()
     QTEST(int(dheilost ? g.dhp : g.dhei[0]), "left");
 }
 
-void BattleRules::potion_data()
+void BattleRules::potionHealsThenTheEnemyReplies_data()
 {
     QTest::addColumn<int>("ghp");
     QTest::addColumn<int>("ghei");
@@ -320,7 +320,7 @@ void BattleRules::potion_data()
     QTest::newRow("boss reply 16") << 90 << 3000 << 100 << 1 << draws({ .5 }) << int(Reply::Boss) << 16 << 104 << 3000;
 }
 
-void BattleRules::potion()
+void BattleRules::potionHealsThenTheEnemyReplies()
 {
     QFETCH(int, ghp);
     QFETCH(int, ghei);
@@ -344,7 +344,7 @@ void BattleRules::potion()
     QTEST(int(g.ghei[1]), "gheiAfter");
 }
 
-void BattleRules::respawn_data()
+void BattleRules::respawnedUnitDrawsItsStagesSpeedAndTroop_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<std::deque<double>>("script");
@@ -368,7 +368,7 @@ void BattleRules::respawn_data()
     QTest::newRow("stage 3 nearest 400, fewest") << 3 << draws({ .999, 0, .5, 0 }) << 6 << 300 << 3500;
 }
 
-void BattleRules::respawn()
+void BattleRules::respawnedUnitDrawsItsStagesSpeedAndTroop()
 {
     QFETCH(int, stage);
     QFETCH(std::deque<double>, script);
@@ -571,7 +571,7 @@ void BattleRules::goldByTownsHeld()
     QTEST(int(victoryGold(townmons)), "gold");
 }
 
-void BattleRules::penalties_data()
+void BattleRules::defeatPenaltiesOfEachBeatenGod_data()
 {
     using V = QList<int>;
     QTest::addColumn<int>("beaten");
@@ -586,7 +586,7 @@ void BattleRules::penalties_data()
     QTest::newRow("ガルシオン") << 6 << V { 0, 0, 0, 0, 0, 0 } << V { 0, 0, 0, 0, -10, 0 } << V { 0, 0, 0, 0, 0, 0 };
 }
 
-void BattleRules::penalties()
+void BattleRules::defeatPenaltiesOfEachBeatenGod()
 {
     QFETCH(int, beaten);
     QFETCH(QList<int>, str);
@@ -602,7 +602,7 @@ void BattleRules::penalties()
     }
 }
 
-void BattleRules::balloons_data()
+void BattleRules::balloonTextByHitPointShare_data()
 {
     QTest::addColumn<int>("hp");
     QTest::addColumn<int>("mhp");
@@ -630,7 +630,7 @@ void BattleRules::balloons_data()
     QTest::newRow("maximum below 0: none") << -50 << -100 << "" << 0 << "";
 }
 
-void BattleRules::balloons()
+void BattleRules::balloonTextByHitPointShare()
 {
     QFETCH(int, hp);
     QFETCH(int, mhp);
@@ -643,7 +643,7 @@ void BattleRules::balloons()
     QCOMPARE(bossBalloon(hp, mhp).value_or(QString()), boss);
 }
 
-void BattleRules::iconsAndBackgrounds()
+void BattleRules::iconsBySoldiersAndBackgroundsByTerrain()
 {
     const QList<QPair<int, int>> icons { { -50, 0 }, { 0, 0 }, { 99, 0 }, { 100, 1 }, { 250, 2 }, { 5000, 50 }, { 9000, 50 } };
     for (const auto& [soldiers, n] : icons)

@@ -98,7 +98,7 @@ private slots:
     void init() { startTest(); }
     void cleanup() { endTest(); }
 
-    void resupplyWindow()
+    void resupplyCaptionsFit()
     {
         state().nowchara = 3;
         state().gcarry[3] = 50;
@@ -110,13 +110,13 @@ private slots:
         QCOMPARE(crowding(&h), QString());
     }
 
-    void purchaseWindow_data()
+    void purchaseCaptionsFit_data()
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("potions") << 1;
         QTest::newRow("soldiers") << 2;
     }
-    void purchaseWindow()
+    void purchaseCaptionsFit()
     {
         QFETCH(int, mode);
         state().nowchara = 1;
@@ -127,7 +127,7 @@ private slots:
     }
 
     // The status panel with every god and the widest numbers the game keeps.
-    void statusPanel()
+    void statusPanelCaptionsFit()
     {
         GameState& g = state();
         g.ggold = 32767;
@@ -142,9 +142,9 @@ private slots:
         }
     }
 
-    void aboutBox() { QCOMPARE(crowding(&aboutform().get()), QString()); }
+    void aboutBoxCaptionsFit() { QCOMPARE(crowding(&aboutform().get()), QString()); }
 
-    void windowsOfButtons()
+    void buttonWindowsCaptionsFit()
     {
         for (QWidget* w : std::initializer_list<QWidget*> { &startform().get(), &shopform().get(), &selectform().get() })
             QCOMPARE(crowding(w), QString());

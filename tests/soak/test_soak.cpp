@@ -1129,7 +1129,7 @@ private slots:
     }
 
     // The slots of the stage 2 and stage 3 openings, each a victory away from its boss.
-    void makeStageSlots()
+    void stageOpeningsSavedIntoTheirSlots()
     {
         newGame();
         for (int stage : { 2, 3 }) {
@@ -1142,7 +1142,7 @@ private slots:
         fig = Figures {};
     }
 
-    void soak()
+    void hoursOfRandomPlayKeepEveryInvariant()
     {
         const double hours = qEnvironmentVariable("TVR_SOAK_HOURS", QStringLiteral("2")).toDouble();
         QVERIFY(hours > 0);
