@@ -516,7 +516,7 @@ class Soak : public QObject {
             battleform().unload();
         }
         for (const QString& p : std::exchange(pilot->faults, {}))
-            fault(QStringLiteral("autopilot: ") + p.section(QLatin1Char(' '), 0, 2), p);
+            fault(QStringLiteral("autopilot"), p);
         checkAll();
     }
 
@@ -1109,8 +1109,9 @@ class Soak : public QObject {
         std::printf("  saves %d (refused %d, on the game-over screen %d), loads %d (into stage 1:%d 2:%d 3:%d)\n",
                     fig.saves, fig.failedSaves, fig.endedGamesSaved, fig.loads, fig.stageLoads[1], fig.stageLoads[2], fig.stageLoads[3]);
         std::printf("  negative troops, reserves or gold seen: %d\n", fig.negativeTroops);
-        std::printf("  %s\n", fig.firstBreak.isEmpty() ? "every invariant held"
-                                                      : qPrintable(QStringLiteral("stopped: ") + fig.firstBreak));
+        std::printf("  %s\n", !fig.firstBreak.isEmpty() ? qPrintable(QStringLiteral("stopped: ") + fig.firstBreak)
+                                : QTest::currentTestFailed() ? "stopped by the failure above"
+                                                             : "every invariant held");
         std::fflush(stdout);
     }
 
