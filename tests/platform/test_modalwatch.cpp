@@ -15,8 +15,9 @@ namespace {
 const QByteArray kChild = qgetenv("TVR_MODAL_CHILD");
 } // namespace
 
-// The child: "none" answers nothing, "late" closes the window after a second, "again" shows it again each
-// time it closes.
+// The child: "none" answers nothing, "late" closes the window after a second, "nested" keeps opening and
+// answering a window inside it for four seconds (as a battle does its menus) before closing it, "again" shows
+// it again each time it closes.
 class ModalChild : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Environment> env;
@@ -27,6 +28,21 @@ private slots:
     {
         if (kChild == "late")
             test::whenModal([] { selectform().get().hideForm(); }, 1000);
+        Form inner(20, 20);
+        QTimer turns;
+        int turn = 0;
+        if (kChild == "nested") {
+            turns.setInterval(20);
+            connect(&turns, &QTimer::timeout, this, [&] {
+                if (inner.isShownModally())
+                    return;
+                if (++turn > 200)
+                    return selectform().get().hideForm();
+                test::whenModal([&] { inner.hideForm(); });
+                inner.showModal();
+            });
+            turns.start();
+        }
         do
             selectform().get().showModal();
         while (kChild == "again");
@@ -47,6 +63,7 @@ private slots:
             << QStringLiteral(R"re(FAIL!  : ModalChild::selectionWindow\(\) modal window tvr::SelectForm waited [3-9]\.\d s )re"
                               R"re(and nobody answered it\n(.*\n)*the showing returned)re");
         QTest::newRow("answered after a second") << QByteArray("late") << true << QStringLiteral("the showing returned");
+        QTest::newRow("busy with windows of its own") << QByteArray("nested") << true << QStringLiteral("the showing returned");
         QTest::newRow("shown again at every close") << QByteArray("again") << false
             << QStringLiteral(R"re(modal window tvr::SelectForm waited .* in selectionWindow: the test is stuck)re");
     }
