@@ -115,7 +115,6 @@ class FocusTest : public QObject {
 private slots:
     void initTestCase() { fx.startProgram(); }
     void init() { fx.startTest(); }
-    void cleanup() { fx.endTest(); }
 
     // The program's own start: Enter on the title screen starts a new game at once, and the main window then
     // has the keys: Enter advances the prologue.

@@ -96,7 +96,6 @@ class LabelsTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
     void resupplyCaptionsFit()
     {
@@ -122,8 +121,14 @@ private slots:
         state().nowchara = 1;
         state().ggold = 30000;
         BuyForm& b = buyform().get();
+        // The window opens modally: its captions are read while it stands, then it is closed.
+        QString crowded = QStringLiteral("the purchase window did not open");
+        test::whenModal([&] {
+            crowded = crowding(&b);
+            b.hideForm();
+        });
         b.setform(i16(mode));
-        QCOMPARE(crowding(&b), QString());
+        QCOMPARE(crowded, QString());
     }
 
     // The status panel with every god and the widest numbers the game keeps.

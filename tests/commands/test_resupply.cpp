@@ -28,7 +28,6 @@ class ResupplyTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
     // presses: u = ↑, d = ↓, M = MAX; then OK.
     void soldiersMoveInGroupsOfAHundred_data()

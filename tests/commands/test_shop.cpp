@@ -21,7 +21,6 @@ class ShopTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
     // presses: u = ↑, d = ↓; then OK if it is on, else CANCEL.
     void countLimitedByGoldAndWhatIsHeld_data()

@@ -32,7 +32,6 @@ class StatusPanelTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
     void shownValuesCutDownAndSummedWhole_data()
     {
