@@ -63,7 +63,7 @@ public:
     void unloadForm();
     bool isUnloaded() const { return m_unloaded; }
 
-    // Windows-style key code of a Qt key, 0 for keys the game never looks at.
+    // The game's key code of a Qt key, as formKeyDown gets it; 0 for keys the game never looks at.
     static int keyCodeOf(int qtKey);
 
 protected:
@@ -95,8 +95,8 @@ private:
     std::vector<QEventLoop*> m_loops;
 };
 
-// Holder of a window that is loaded on first use and unloaded when it closes, like the game's own windows:
-// get() after unload() creates a fresh window in its design state.
+// Holder of a window that is loaded on first use and unloaded when it closes, so that each opening starts
+// from the window's design: get() after unload() creates a fresh window in its design state.
 template <class T>
 class FormSlot {
 public:

@@ -19,7 +19,7 @@ QString slotSection(int slot)
 double correctxy2Coord(double v)
 {
     const long long r = roundEven(v);
-    const long long rem = r % 32; // C++ keeps the dividend's sign, as the game's Mod did
+    const long long rem = r % 32; // keeps the dividend's sign: a point left of 0 snaps toward zero
     return double(roundEven(v - double(rem)));
 }
 

@@ -10,7 +10,7 @@ void reportOutOfRange(int index, int lo, int hi)
 }
 
 namespace {
-GameState* g_state = new GameState; // lives for the whole run, like the original record
+GameState* g_state = new GameState; // the one record of the game, kept for the whole run and never freed
 }
 
 GameState& state()

@@ -228,7 +228,6 @@ class FocusTest : public QObject {
 private slots:
     void initTestCase() { fx.startProgram(); }
     void init() { fx.startTest(); }
-    void cleanup() { fx.endTest(); }
 
     // The program's own start: Enter on the title screen starts a new game at once, and the main window then
     // has the keys: Enter advances the prologue.
@@ -520,7 +519,7 @@ private slots:
     // The battle command menu opens with アタック under the keys; after 必殺技, chosen with Tab and Enter,
     // the keys are on アタック again; the deciding attack leaves the battle window with the keys, and Enter
     // there closes the result.
-    void battleKeys()
+    void battleMenuKeysComeBackToAttack()
     {
         MainForm& f = field();
         GameState& g = state();

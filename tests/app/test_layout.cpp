@@ -36,7 +36,7 @@ private slots:
         f = test::freshMainForm();
     }
 
-    void places_data()
+    void eachControlInItsContainerAndPlace_data()
     {
         QTest::addColumn<QWidget*>("control");
         QTest::addColumn<QWidget*>("container");
@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("stagebox") << (QWidget*)f->stagebox << (QWidget*)f->sidebox << QRect(128, 144, 25, 25) << false;
         QTest::newRow("title picture") << (QWidget*)f->sideTitle << (QWidget*)f->sidebox << QRect(12, 12, 175, 112) << false;
     }
-    void places()
+    void eachControlInItsContainerAndPlace()
     {
         QFETCH(QWidget*, control);
         QFETCH(QWidget*, container);
@@ -77,14 +77,14 @@ private slots:
     }
 
     // The message line stands at (12, 12) of the message panel, hidden until the first message.
-    void messageLine()
+    void messageLineHiddenUntilTheFirstMessage()
     {
         QCOMPARE(f->talkword3->parentWidget(), f->Picture5);
         QCOMPARE(f->talkword3->pos(), QPoint(12, 12));
         QVERIFY(f->talkword3->isHidden());
     }
 
-    void stacking()
+    void controlsStackFrontToBack()
     {
         const QList<QWidget*> window { f->ibentmap, f->sidebox, f->Picture4, f->Picture5, f->Picture2,
             f->Picture1, f->map, f->Frame4, f->Frame3, f->Frame2, f->Frame1 };

@@ -42,7 +42,7 @@ private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
     void init() { f = test::freshMainForm(); }
 
-    void focusAndKeys_data()
+    void arrowKeysWalkTheButtonsAndWrap_data()
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("lit");
@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("left from load to new game") << QList<int> { Qt::Key_Down, Qt::Key_Left } << "100";
         QTest::newRow("other keys do nothing") << QList<int> { Qt::Key_A, Qt::Key_Escape } << "100";
     }
-    void focusAndKeys()
+    void arrowKeysWalkTheButtonsAndWrap()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, lit);

@@ -67,23 +67,23 @@ class BattleRules : public QObject {
     Q_OBJECT
 private slots:
 
-    void opening_data();
-    void opening();
-    void troopClashes_data();
-    void troopClashes();
+    void openingSetsTheFightersAndTheDuel_data();
+    void openingSetsTheFightersAndTheDuel();
+    void troopClashLossesAndFallbacks_data();
+    void troopClashLossesAndFallbacks();
     void troopNeverFallsBelowZero();
     void troopAttackEndsOrStartsTheDuel_data();
     void troopAttackEndsOrStartsTheDuel();
-    void godAttack_data();
-    void godAttack();
-    void duelFallbacks_data();
-    void duelFallbacks();
-    void special_data();
-    void special();
-    void potion_data();
-    void potion();
-    void respawn_data();
-    void respawn();
+    void godAttackBlowAndStrikeBack_data();
+    void godAttackBlowAndStrikeBack();
+    void duelBlowBelowZeroFallsBack_data();
+    void duelBlowBelowZeroFallsBack();
+    void specialMoveDamageInTheDuelAndOnATroop_data();
+    void specialMoveDamageInTheDuelAndOnATroop();
+    void potionHealsThenTheEnemyReplies_data();
+    void potionHealsThenTheEnemyReplies();
+    void respawnedUnitDrawsItsStagesSpeedAndTroop_data();
+    void respawnedUnitDrawsItsStagesSpeedAndTroop();
     void retreatPushAndClamp();
     void victoryHandOver_data();
     void victoryHandOver();
@@ -97,18 +97,18 @@ private slots:
     void bossVictoryAndDefeatStopTheGods();
     void defeatHandOver_data();
     void defeatHandOver();
-    void penalties_data();
-    void penalties();
-    void balloons_data();
-    void balloons();
-    void iconsAndBackgrounds();
+    void defeatPenaltiesOfEachBeatenGod_data();
+    void defeatPenaltiesOfEachBeatenGod();
+    void balloonTextByHitPointShare_data();
+    void balloonTextByHitPointShare();
+    void iconsBySoldiersAndBackgroundsByTerrain();
 
 private:
 };
 
 // Who fights whom where, and whether a boss battle opens as the duel: only a boss troop of 0 or below; one of
 // 1..99 does not (no rule leaves one there).
-void BattleRules::opening_data()
+void BattleRules::openingSetsTheFightersAndTheDuel_data()
 {
     QTest::addColumn<int>("god");
     QTest::addColumn<int>("mons");
@@ -126,7 +126,7 @@ void BattleRules::opening_data()
     QTest::newRow("no god: the name stays") << 0 << 3 << 30 << 3000 << "前の名前" << false;
 }
 
-void BattleRules::opening()
+void BattleRules::openingSetsTheFightersAndTheDuel()
 {
     QFETCH(int, god);
     QFETCH(int, mons);
@@ -148,7 +148,7 @@ void BattleRules::opening()
     }
 }
 
-void BattleRules::troopClashes_data()
+void BattleRules::troopClashLossesAndFallbacks_data()
 {
     QTest::addColumn<int>("ghei");
     QTest::addColumn<int>("dhei");
@@ -164,7 +164,7 @@ void BattleRules::troopClashes_data()
     QTest::newRow("lowest and highest factors") << 3000 << 3000 << draws({ 0, 0, .99, .99 }) << 300 << 420 << 50 << 3480;
 }
 
-void BattleRules::troopClashes()
+void BattleRules::troopClashLossesAndFallbacks()
 {
     QFETCH(int, ghei);
     QFETCH(int, dhei);
@@ -229,7 +229,7 @@ void BattleRules::troopAttackEndsOrStartsTheDuel()
     QCOMPARE(e.duelBegins, boss);
 }
 
-void BattleRules::godAttack_data()
+void BattleRules::godAttackBlowAndStrikeBack_data()
 {
     QTest::addColumn<int>("dhei");
     QTest::addColumn<int>("mons");
@@ -258,7 +258,7 @@ void BattleRules::godAttack_data()
     QTest::newRow("duel: a blow of exactly 0 stays 0") << 0 << 10 << 1 << 100 << draws({ 0, .5, .99, .5 }) << int(Decision::Continue) << 24 << 0 << 120 << 0 << 76;
 }
 
-void BattleRules::godAttack()
+void BattleRules::godAttackBlowAndStrikeBack()
 {
     QFETCH(int, dhei);
     QFETCH(int, mons);
@@ -285,7 +285,7 @@ void BattleRules::godAttack()
 }
 
 // A duel blow below 0 falls back to k x 5: the boss's with the first k, the god's with the second.
-void BattleRules::duelFallbacks_data()
+void BattleRules::duelBlowBelowZeroFallsBack_data()
 {
     QTest::addColumn<int>("ddef");
     QTest::addColumn<int>("gstr");
@@ -299,7 +299,7 @@ void BattleRules::duelFallbacks_data()
     QTest::newRow("the god's blow") << 400 << 10 << 100 << draws({ .5, 0, 0, .99 }) << 16 << 15;
 }
 
-void BattleRules::duelFallbacks()
+void BattleRules::duelBlowBelowZeroFallsBack()
 {
     QFETCH(int, ddef);
     QFETCH(int, gstr);
@@ -312,7 +312,7 @@ void BattleRules::duelFallbacks()
     QTEST(int(b.ddamage), "ddamage");
 }
 
-void BattleRules::special_data()
+void BattleRules::specialMoveDamageInTheDuelAndOnATroop_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<int>("gint");
@@ -330,7 +330,7 @@ void BattleRules::special_data()
     QTest::newRow("troop stage 2 d 6") << 2 << 150 << 0 << draws({ .5 }) << 3400 << 0;
 }
 
-void BattleRules::special()
+void BattleRules::specialMoveDamageInTheDuelAndOnATroop()
 {
     QFETCH(int, stage);
     QFETCH(int, gint);
@@ -347,7 +347,7 @@ void BattleRules::special()
     QTEST(int(dheilost ? g.dhp : g.dhei[0]), "left");
 }
 
-void BattleRules::potion_data()
+void BattleRules::potionHealsThenTheEnemyReplies_data()
 {
     QTest::addColumn<int>("ghp");
     QTest::addColumn<int>("ghei");
@@ -370,7 +370,7 @@ void BattleRules::potion_data()
     QTest::newRow("boss reply 16") << 90 << 3000 << 100 << 1 << draws({ .5 }) << int(Reply::Boss) << 16 << 104 << 3000;
 }
 
-void BattleRules::potion()
+void BattleRules::potionHealsThenTheEnemyReplies()
 {
     QFETCH(int, ghp);
     QFETCH(int, ghei);
@@ -394,7 +394,7 @@ void BattleRules::potion()
     QTEST(int(g.ghei[1]), "gheiAfter");
 }
 
-void BattleRules::respawn_data()
+void BattleRules::respawnedUnitDrawsItsStagesSpeedAndTroop_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<std::deque<double>>("script");
@@ -418,7 +418,7 @@ void BattleRules::respawn_data()
     QTest::newRow("stage 3 nearest 400, fewest") << 3 << draws({ .999, 0, .5, 0 }) << 6 << 300 << 3500;
 }
 
-void BattleRules::respawn()
+void BattleRules::respawnedUnitDrawsItsStagesSpeedAndTroop()
 {
     QFETCH(int, stage);
     QFETCH(std::deque<double>, script);
@@ -771,7 +771,7 @@ void BattleRules::defeatHandOver()
         QCOMPARE(g.timerflag[i], before.timerflag[i]);
 }
 
-void BattleRules::penalties_data()
+void BattleRules::defeatPenaltiesOfEachBeatenGod_data()
 {
     using V = QList<int>;
     QTest::addColumn<int>("beaten");
@@ -786,7 +786,7 @@ void BattleRules::penalties_data()
     QTest::newRow("ガルシオン") << 6 << V { 0, 0, 0, 0, 0, 0 } << V { 0, 0, 0, 0, -10, 0 } << V { 0, 0, 0, 0, 0, 0 };
 }
 
-void BattleRules::penalties()
+void BattleRules::defeatPenaltiesOfEachBeatenGod()
 {
     QFETCH(int, beaten);
     QFETCH(QList<int>, str);
@@ -802,7 +802,7 @@ void BattleRules::penalties()
     }
 }
 
-void BattleRules::balloons_data()
+void BattleRules::balloonTextByHitPointShare_data()
 {
     QTest::addColumn<int>("hp");
     QTest::addColumn<int>("mhp");
@@ -830,7 +830,7 @@ void BattleRules::balloons_data()
     QTest::newRow("maximum below 0: none") << -50 << -100 << "" << 0 << "";
 }
 
-void BattleRules::balloons()
+void BattleRules::balloonTextByHitPointShare()
 {
     QFETCH(int, hp);
     QFETCH(int, mhp);
@@ -843,7 +843,7 @@ void BattleRules::balloons()
     QCOMPARE(bossBalloon(hp, mhp).value_or(QString()), boss);
 }
 
-void BattleRules::iconsAndBackgrounds()
+void BattleRules::iconsBySoldiersAndBackgroundsByTerrain()
 {
     const QList<QPair<int, int>> icons { { -50, 0 }, { 0, 0 }, { 99, 0 }, { 100, 1 }, { 250, 2 }, { 5000, 50 }, { 9000, 50 } };
     for (const auto& [soldiers, n] : icons)

@@ -201,7 +201,7 @@ private slots:
     void initTestCase() { m_env = std::make_unique<test::Environment>(); }
     void cleanup() { test::closeBattle(); }
 
-    void troopAttack();
+    void troopAttackKnocksIconsAway();
     void godAttackOnATroop();
     void godAttackInTheDuel();
     void specialOnATroop();
@@ -212,10 +212,10 @@ private slots:
     void specialInTheDuel();
     void potionAndTheTroopsReply_data();
     void potionAndTheTroopsReply();
-    void victories_data();
-    void victories();
-    void defeats_data();
-    void defeats();
+    void victoryWaitsForEnter_data();
+    void victoryWaitsForEnter();
+    void defeatWaitsForEnter_data();
+    void defeatWaitsForEnter();
     void bossVictoryStartsTheNextScene_data();
     void bossVictoryStartsTheNextScene();
     void encounterAndCutinsOfEachGod_data();
@@ -227,7 +227,7 @@ private:
 
 // Both troops close in, each loses soldiers with their icons knocked away (the god's 150, one icon; the
 // demons' 500, five), both recount and fall back; then the god retreats.
-void BattleTraces::troopAttack()
+void BattleTraces::troopAttackKnocksIconsAway()
 {
     MainForm* f = traceField(1);
     state().dhei[0] = 2000;
@@ -511,7 +511,7 @@ void BattleTraces::potionAndTheTroopsReply()
     QCOMPARE(int(g.gitem[1]), gitem - 1);
 }
 
-void BattleTraces::victories_data()
+void BattleTraces::victoryWaitsForEnter_data()
 {
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("dhei");
@@ -554,7 +554,7 @@ void BattleTraces::victories_data()
 // The victory's result waits for Enter (or a click anywhere on the window) with the field paused; other
 // keys only put the side menu's faces back. Enter sends the unit out again or, with no victory left to
 // win, brings the boss out.
-void BattleTraces::victories()
+void BattleTraces::victoryWaitsForEnter()
 {
     QFETCH(QString, press);
     QFETCH(int, dhei);
@@ -624,7 +624,7 @@ void BattleTraces::victories()
     QVERIFY(f->dtimer[1]->enabled());
 }
 
-void BattleTraces::defeats_data()
+void BattleTraces::defeatWaitsForEnter_data()
 {
     QTest::addColumn<bool>("boss");
     QTest::addColumn<QString>("press");
@@ -688,7 +688,7 @@ void BattleTraces::defeats_data()
 // The defeat waits for Enter. With gods left the beaten god leaves the map, god 2 takes its share (strength
 // + 10, defence - 10), the field resumes and the side menu's faces come back; the last god's defeat is the
 // game over, with nothing moved.
-void BattleTraces::defeats()
+void BattleTraces::defeatWaitsForEnter()
 {
     QFETCH(bool, boss);
     QFETCH(QString, press);

@@ -29,8 +29,8 @@ private slots:
     void retreatPushesTowardTheCastle_data();
     void retreatPushesTowardTheCastle();
     void menuStatesWithinAndAcrossBattles();
-    void defeat_data();
-    void defeat();
+    void defeatSendsTheGodOffOrEndsTheGame_data();
+    void defeatSendsTheGodOffOrEndsTheGame();
     void lastVictoryBringsOutTheBoss_data();
     void lastVictoryBringsOutTheBoss();
     void gameOverWhileTheResultWaitsWins();
@@ -220,14 +220,14 @@ void BattleWindow::menuStatesWithinAndAcrossBattles()
     QCOMPARE(again.turns(), 1);
 }
 
-void BattleWindow::defeat_data()
+void BattleWindow::defeatSendsTheGodOffOrEndsTheGame_data()
 {
     QTest::addColumn<int>("gcount");
     QTest::newRow("gods left on the field") << 6;
     QTest::newRow("the last god") << 1;
 }
 
-void BattleWindow::defeat()
+void BattleWindow::defeatSendsTheGodOffOrEndsTheGame()
 {
     QFETCH(int, gcount);
     MainForm* f = contactField(1);

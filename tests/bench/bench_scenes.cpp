@@ -20,13 +20,13 @@ class ScenesBench : public QObject {
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
 
-    void scene_data()
+    void eachSceneAtTheGamesPace_data()
     {
         QTest::addColumn<int>("scene");
         QTest::newRow("stage 2 introduction") << 2;
         QTest::newRow("ending") << 4;
     }
-    void scene()
+    void eachSceneAtTheGamesPace()
     {
         QFETCH(int, scene);
         // The plain test run plays it at a hundred times the pace.

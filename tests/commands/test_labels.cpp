@@ -96,9 +96,8 @@ class LabelsTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
-    void resupplyWindow()
+    void resupplyCaptionsFit()
     {
         state().nowchara = 3;
         state().gcarry[3] = 50;
@@ -110,24 +109,30 @@ private slots:
         QCOMPARE(crowding(&h), QString());
     }
 
-    void purchaseWindow_data()
+    void purchaseCaptionsFit_data()
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("potions") << 1;
         QTest::newRow("soldiers") << 2;
     }
-    void purchaseWindow()
+    void purchaseCaptionsFit()
     {
         QFETCH(int, mode);
         state().nowchara = 1;
         state().ggold = 30000;
         BuyForm& b = buyform().get();
+        // The window opens modally: its captions are read while it stands, then it is closed.
+        QString crowded = QStringLiteral("the purchase window did not open");
+        test::whenModal([&] {
+            crowded = crowding(&b);
+            b.hideForm();
+        });
         b.setform(i16(mode));
-        QCOMPARE(crowding(&b), QString());
+        QCOMPARE(crowded, QString());
     }
 
     // The status panel with every god and the widest numbers the game keeps.
-    void statusPanel()
+    void statusPanelCaptionsFit()
     {
         GameState& g = state();
         g.ggold = 32767;
@@ -142,9 +147,9 @@ private slots:
         }
     }
 
-    void aboutBox() { QCOMPARE(crowding(&aboutform().get()), QString()); }
+    void aboutBoxCaptionsFit() { QCOMPARE(crowding(&aboutform().get()), QString()); }
 
-    void windowsOfButtons()
+    void buttonWindowsCaptionsFit()
     {
         for (QWidget* w : std::initializer_list<QWidget*> { &startform().get(), &shopform().get(), &selectform().get() })
             QCOMPARE(crowding(w), QString());

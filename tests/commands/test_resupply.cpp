@@ -28,10 +28,9 @@ class ResupplyTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
     // presses: u = ↑, d = ↓, M = MAX; then OK.
-    void groupsOfAHundred_data()
+    void soldiersMoveInGroupsOfAHundred_data()
     {
         QTest::addColumn<int>("ghei");
         QTest::addColumn<int>("gcarry");
@@ -65,7 +64,7 @@ private slots:
         QTest::newRow("leadership 50, empty troop") << 0 << 50 << 9000 << "M" << 50 << false << true << true << 5000
                                                     << 4000;
     }
-    void groupsOfAHundred()
+    void soldiersMoveInGroupsOfAHundred()
     {
         QFETCH(int, ghei);
         QFETCH(int, gcarry);
@@ -103,7 +102,7 @@ private slots:
     }
 
     // The window as designed: its question, the count right-aligned and the five buttons left to right.
-    void layout()
+    void windowAsDesigned()
     {
         HeiForm& h = heiform().get();
         QCOMPARE(h.size(), QSize(380, 37));
@@ -152,13 +151,13 @@ private slots:
 
     // 兵士補給 opens the window over the status panel. OK leaves the panel up and locked (Enter leaves it);
     // CANCEL brings the map and the god's menu back at once.
-    void theWayOut_data()
+    void okKeepsThePanelCancelBringsBackTheMenu_data()
     {
         QTest::addColumn<bool>("cancel");
         QTest::newRow("OK") << false;
         QTest::newRow("CANCEL") << true;
     }
-    void theWayOut()
+    void okKeepsThePanelCancelBringsBackTheMenu()
     {
         QFETCH(bool, cancel);
         GameState& g = state();

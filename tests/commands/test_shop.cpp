@@ -21,10 +21,9 @@ class ShopTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
     // presses: u = ↑, d = ↓; then OK if it is on, else CANCEL.
-    void pricesAndLimits_data()
+    void countLimitedByGoldAndWhatIsHeld_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("gitem");
@@ -66,7 +65,7 @@ private slots:
         QTest::newRow("soldiers: reserve without room for a group")
             << 2 << 0 << 30000 << 32700 << "" << "100" << false << false << false << 30000 << 0 << 32700;
     }
-    void pricesAndLimits()
+    void countLimitedByGoldAndWhatIsHeld()
     {
         QFETCH(int, mode);
         QFETCH(int, gitem);
@@ -135,7 +134,7 @@ private slots:
 
     // Both windows as designed: the shop's three buttons, the purchase window's strip left to right, its
     // count and cost right-aligned.
-    void layouts()
+    void shopAndPurchaseWindowsAsDesigned()
     {
         ShopForm& shop = shopform().get();
         QCOMPARE(shop.size(), QSize(105, 145));
@@ -207,7 +206,7 @@ private slots:
 
     // Places in twips for the main window at (132, 95) pixels: the resupply window centred across and 1000
     // below the centre, the shop over the panel's right part, the purchase window at its own screen place.
-    void placements()
+    void windowsPlacedByTheMainWindow()
     {
         f->moveTw(1980, 1425);
         heiform().get().setpos();

@@ -32,9 +32,8 @@ class StatusPanelTest : public QObject, test::ViewsFixture {
 private slots:
     void initTestCase() { startProgram(); }
     void init() { startTest(); }
-    void cleanup() { endTest(); }
 
-    void valuesAsShown_data()
+    void shownValuesCutDownAndSummedWhole_data()
     {
         QTest::addColumn<int>("gstr");
         QTest::addColumn<int>("ghstr");
@@ -59,7 +58,7 @@ private slots:
         QTest::newRow("saved game with seven potions") << 0 << 0 << 0 << 0 << 0 << 0 << 7 << "0" << "0" << 4;
         QTest::newRow("saved game with negative potions") << 0 << 0 << 0 << 0 << 0 << 0 << -3 << "0" << "0" << 0;
     }
-    void valuesAsShown()
+    void shownValuesCutDownAndSummedWhole()
     {
         QFETCH(int, gstr);
         QFETCH(int, ghstr);
@@ -113,7 +112,7 @@ private slots:
     }
 
     // The panel's layout as designed: each line's cyan caption and white values, every label 17 high.
-    void layout()
+    void panelLayoutAsDesigned()
     {
         writeGodstats(state());
         StatusPanel& p = *f->status;

@@ -49,16 +49,16 @@ GameState& shopper()
 class TradeTest : public QObject {
     Q_OBJECT
 private slots:
-    void resupply_data();
-    void resupply();
-    void whatFits_data();
-    void whatFits();
-    void purchase_data();
-    void purchase();
+    void resupplyRoomLimitAndButtons_data();
+    void resupplyRoomLimitAndButtons();
+    void mostUnitsThatFitNow_data();
+    void mostUnitsThatFitNow();
+    void purchaseTakesOnlyWhatFits_data();
+    void purchaseTakesOnlyWhatFits();
 };
 
 // Room, the count's limit and the buttons at the opening, then OK with n groups chosen.
-void TradeTest::resupply_data()
+void TradeTest::resupplyRoomLimitAndButtons_data()
 {
     QTest::addColumn<int>("ghei");
     QTest::addColumn<int>("gcarry");
@@ -95,7 +95,7 @@ void TradeTest::resupply_data()
     QTest::newRow("leadership 50, empty troop") << 0 << 50 << 9000 << 50 << 50 << true << true << 50 << 5000 << 4000;
 }
 
-void TradeTest::resupply()
+void TradeTest::resupplyRoomLimitAndButtons()
 {
     QFETCH(int, ghei);
     QFETCH(int, gcarry);
@@ -126,7 +126,7 @@ void TradeTest::resupply()
 }
 
 // The most units that fit now: counts 1 to `most` can be bought, one more cannot (nor can none).
-void TradeTest::whatFits_data()
+void TradeTest::mostUnitsThatFitNow_data()
 {
     shopColumns();
     QTest::addColumn<int>("most");
@@ -150,7 +150,7 @@ void TradeTest::whatFits_data()
     QTest::newRow("soldiers: reserve 32700") << 2 << 0 << 30000 << 32700 << 0;
 }
 
-void TradeTest::whatFits()
+void TradeTest::mostUnitsThatFitNow()
 {
     QFETCH(int, mode);
     QFETCH(int, most);
@@ -162,7 +162,7 @@ void TradeTest::whatFits()
 }
 
 // OK with `count` chosen: what the god takes and what the party pays; only what fits is bought.
-void TradeTest::purchase_data()
+void TradeTest::purchaseTakesOnlyWhatFits_data()
 {
     shopColumns();
     QTest::addColumn<int>("count");
@@ -185,7 +185,7 @@ void TradeTest::purchase_data()
     QTest::newRow("none chosen") << 2 << 0 << 5000 << 0 << 0 << 0 << 5000 << 0 << 0;
 }
 
-void TradeTest::purchase()
+void TradeTest::purchaseTakesOnlyWhatFits()
 {
     QFETCH(int, mode);
     QFETCH(int, count);

@@ -1,5 +1,6 @@
-// Shared by the sub-view tests: placing a god on a town, and a net that closes the windows of an order if
-// an answer inside a modal loop went wrong, so a failing test ends instead of waiting for ever.
+// Shared by the sub-view tests: a fresh main window and fresh windows for each test, placing a god on a town,
+// and finding a misplaced control. (A window whose answer went wrong fails its test through the modal watch
+// of the test environment.)
 #pragma once
 
 #include "app/mainform.h"
@@ -13,30 +14,10 @@
 
 #include <QRect>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 
 namespace tvr::test {
-
-class WindowNet {
-public:
-    WindowNet()
-    {
-        m_timer.setInterval(3000);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            buyform().unload();
-            menuform().unload();
-            for (Form* f : { static_cast<Form*>(heiform().peek()), static_cast<Form*>(shopform().peek()) })
-                if (f)
-                    f->hideForm();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 // Unloads or hides every sub-view window, so each test starts from the windows' first use.
 inline void dropViews()
@@ -80,11 +61,10 @@ inline QString misplaced(const QList<Place>& places)
 }
 
 // What every sub-view test starts from: the test environment once for the program, then for each test a
-// fresh main window, the windows at their first use and a net under the modal answers. The test class calls
-// these from its initTestCase, init and cleanup.
+// fresh main window and the windows at their first use. The test class calls these from its initTestCase
+// and init.
 struct ViewsFixture {
     std::unique_ptr<Environment> env;
-    std::unique_ptr<WindowNet> net;
     MainForm* f = nullptr;
 
     void startProgram() { env = std::make_unique<Environment>(); }
@@ -92,9 +72,7 @@ struct ViewsFixture {
     {
         dropViews();
         f = freshMainForm();
-        net = std::make_unique<WindowNet>();
     }
-    void endTest() { net.reset(); }
 };
 
 } // namespace tvr::test

@@ -98,7 +98,7 @@ class OrdersTest : public QObject {
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
 
-    void snapping_data()
+    void destinationSnapsToTheCellCorner_data()
     {
         QTest::addColumn<double>("v");
         QTest::addColumn<int>("snapped");
@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("959") << 959.0 << 928;
         QTest::newRow("-33 toward zero") << -33.0 << -32;
     }
-    void snapping()
+    void destinationSnapsToTheCellCorner()
     {
         QFETCH(double, v);
         QFETCH(int, snapped);
@@ -118,7 +118,7 @@ private slots:
     // Destination mode: every target names the mover's destination at its cell corner, shows the mover,
     // starts its timer and resumes the paused field; the demons' castle and a demon unit leave the view
     // where the player scrolled it.
-    void destinationClick_data()
+    void destinationClickSetsTheMoverWalking_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("index");
@@ -140,7 +140,7 @@ private slots:
         QTest::newRow("sat") << "boss" << 3 << QPoint(64, 864) << QPoint(64, 864) << true;
         QTest::newRow("a god walking") << "god" << 2 << QPoint(200, 104) << QPoint(192, 96) << true;
     }
-    void destinationClick()
+    void destinationClickSetsTheMoverWalking()
     {
         QFETCH(QString, kind);
         QFETCH(int, index);
@@ -186,7 +186,7 @@ private slots:
     }
 
     // The map, the towns and the demons' castle answer a press of any mouse button.
-    void anyButtonPress_data()
+    void anyMouseButtonNamesADestination_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("button");
@@ -195,7 +195,7 @@ private slots:
         QTest::newRow("town 4, middle button") << "town" << int(Qt::MiddleButton) << QPoint(416, 832);
         QTest::newRow("demons' castle, right button") << "dcastle" << int(Qt::RightButton) << QPoint(800, 800);
     }
-    void anyButtonPress()
+    void anyMouseButtonNamesADestination()
     {
         QFETCH(QString, target);
         QFETCH(int, button);
@@ -414,7 +414,7 @@ private slots:
     // 移動 makes the selected god the mover and clears its detour; the field stays paused until the
     // destination click, which sets the god walking and puts back the view the god was clicked in, however
     // the player scrolled meanwhile.
-    void moveCommand()
+    void moveCommandWaitsForTheDestination()
     {
         freshField();
         GameState& g = state();

@@ -79,7 +79,7 @@ class SideMenuTest : public QObject {
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
 
-    void lighting_data()
+    void itemsLightAsTheyArePressed_data()
     {
         QTest::addColumn<QString>("locks");
         QTest::addColumn<QString>("moves");
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("reset keeps locked items grey") << "01001" << "am" << "13113";
         QTest::newRow("all locked") << "11111" << "slhaem" << "33333";
     }
-    void lighting()
+    void itemsLightAsTheyArePressed()
     {
         QFETCH(QString, locks);
         QFETCH(QString, moves);

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(!f->mtimer[2]->enabled());
     }
 
-    void scrollingKeys_data()
+    void arrowKeysScrollACellWithinTheMap_data()
     {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<int>("key");
@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("up from the bottom") << QPoint(10, -630) << 38 << QPoint(10, -598);
         QTest::newRow("other key") << QPoint(-310, -310) << 65 << QPoint(-310, -310);
     }
-    void scrollingKeys()
+    void arrowKeysScrollACellWithinTheMap()
     {
         QFETCH(QPoint, from);
         QFETCH(int, key);
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(int(g.ibentwait), 0);
     }
 
-    void messagePanel()
+    void allclearEmptiesTheMessagePanel()
     {
         f->talkset4(QStringLiteral("目的地をクリックして下さい"), 12, 12);
         QVERIFY(f->talkword3->shown());
@@ -130,7 +130,7 @@ private slots:
     }
 
     // A god counts as on a town only standing exactly on one of the five, whichever god it is.
-    void godOnTown()
+    void godOnATownOnlyExactlyOnIt()
     {
         for (int n = 1; n <= 5; ++n)
             f->town[std::size_t(n)]->setPos(64 * n, 96);

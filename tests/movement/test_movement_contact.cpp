@@ -57,7 +57,7 @@ class MovementContactTest : public QObject {
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
 
-    void closeness_data()
+    void contactUnder32ApartOnBothAxes_data()
     {
         QTest::addColumn<QPoint>("a");
         QTest::addColumn<QPoint>("b");
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("close on x only") << QPoint(100, 0) << QPoint(100, 40) << false;
         QTest::newRow("beaten god and the corner unit") << QPoint(-32, -32) << QPoint(0, 0) << false;
     }
-    void closeness()
+    void contactUnder32ApartOnBothAxes()
     {
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
@@ -79,7 +79,7 @@ private slots:
     }
 
     // A god's tick tests the ten units in order, then the stage's boss; the first hit alone is fought.
-    void godTickContact_data()
+    void godTickFightsTheFirstCloseUnit_data()
     {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QList<QPoint>>("units"); // units 0.. placed in order; (992, 992) parked
@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("the boss of another stage is not met") << QPoint(96, 96) << QList<QPoint> {} << 2
             << QPoint(120, 96) << QVector<Battle> {};
     }
-    void godTickContact()
+    void godTickFightsTheFirstCloseUnit()
     {
         QFETCH(QPoint, from);
         QFETCH(QList<QPoint>, units);
@@ -222,7 +222,7 @@ private slots:
 
     // A demon unit standing on the gods' castle takes it when no god, shown or hidden, stands on the
     // castle's cell.
-    void castleFall_data()
+    void castleFallsToAUnitWhenNoGodStandsOnIt_data()
     {
         QTest::addColumn<int>("stage");
         QTest::addColumn<QPoint>("godAt"); // god 5's place
@@ -236,7 +236,7 @@ private slots:
         }
         QTest::newRow("a god one step off the castle corner") << 1 << QPoint(200, 32) << true << 1;
     }
-    void castleFall()
+    void castleFallsToAUnitWhenNoGodStandsOnIt()
     {
         QFETCH(int, stage);
         QFETCH(QPoint, godAt);
@@ -262,7 +262,7 @@ private slots:
     // 1 or no god stands on it, and is taken when fewer than four units stand on it or head for it, the
     // re-targeting unit itself among them. Only the candidates' counts are written: 7 marks a count left
     // as it was.
-    void chengeend_data()
+    void demonsChooseTheirNextTown_data()
     {
         QTest::addColumn<QList<int>>("godTowns");     // towns with a god standing on them
         QTest::addColumn<QList<int>>("standing");     // per unit 1..: the town it stands on, 0 none
@@ -288,7 +288,7 @@ private slots:
             << QList<int> {} << QList<int> {} << QList<int> { 1, 1 } << 1 << QList<double> { 0.5, 0.5 } << 2
             << QList<int> { 4, 0, 7, 7, 7 };
     }
-    void chengeend()
+    void demonsChooseTheirNextTown()
     {
         QFETCH(QList<int>, godTowns);
         QFETCH(QList<int>, standing);
@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(QPoint(g.dendx[3], g.dendy[3]), QPoint(224, 192));
     }
 
-    void countchara()
+    void countsTheGodsStandingOnACell()
     {
         freshField(1);
         GameState& g = state();

@@ -35,7 +35,7 @@ class MovementDetoursTest : public QObject {
 
 private slots:
     // Both coordinates, rounded to the nearest whole pixel (ties to the even one), multiples of 32.
-    void cellCorner_data()
+    void cornerOfACellAfterRounding_data()
     {
         QTest::addColumn<double>("left");
         QTest::addColumn<double>("top");
@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("one step left of the map") << -8.0 << 0.0 << false;
         QTest::newRow("parked") << 992.0 << 992.0 << true;
     }
-    void cellCorner()
+    void cornerOfACellAfterRounding()
     {
         QFETCH(double, left);
         QFETCH(double, top);
@@ -65,7 +65,7 @@ private slots:
     }
 
     // Corners whose cell index would fall outside 1..900, or onto a cell of another row, are off the map.
-    void offTheMap_data()
+    void cornersOutsideTheMapAreOff_data()
     {
         QTest::addColumn<double>("left");
         QTest::addColumn<double>("top");
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("parked") << 992.0 << 992.0 << true;
         QTest::newRow("parked on x only") << 992.0 << 0.0 << true;
     }
-    void offTheMap()
+    void cornersOutsideTheMapAreOff()
     {
         QFETCH(double, left);
         QFETCH(double, top);
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(offMap(left, top), off);
     }
 
-    void wanted_data()
+    void wantedDirectionByAxisOrder_data()
     {
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<QPoint>("end");
@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("vertical first, up-left: y") << QPointF(64, 64) << QPoint(0, 0) << 1 << int(DirUp);
         QTest::newRow("vertical first, x off by a step only") << QPointF(8, 0) << QPoint(0, 64) << 1 << int(DirDown);
     }
-    void wanted()
+    void wantedDirectionByAxisOrder()
     {
         QFETCH(QPointF, pos);
         QFETCH(QPoint, end);
@@ -123,7 +123,7 @@ private slots:
     }
 
     // Less than 32 pixels apart on both axes, strictly.
-    void closeness_data()
+    void closeUnder32ApartOnBothAxes_data()
     {
         QTest::addColumn<QPointF>("b"); // A stands at (320, 320)
         QTest::addColumn<bool>("close");
@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("24 on both") << QPointF(296, 296) << true;
         QTest::newRow("parked") << QPointF(992, 992) << false;
     }
-    void closeness()
+    void closeUnder32ApartOnBothAxes()
     {
         QFETCH(QPointF, b);
         QFETCH(bool, close);
@@ -154,7 +154,7 @@ private slots:
     }
 
     // Exactly half-way between the demons' castle and the destination on either axis, or the two equal on it.
-    void halfWay_data()
+    void halfWayFromTheDemonsCastle_data()
     {
         QTest::addColumn<QPointF>("castle");
         QTest::addColumn<QPointF>("dest");
@@ -172,7 +172,7 @@ private slots:
         QTest::newRow("standing on the destination") << QPointF(800, 800) << QPointF(224, 192) << QPointF(224, 192) << false;
         QTest::newRow("half-way on x, far off on y") << QPointF(64, 864) << QPointF(192, 896) << QPointF(128, 0) << true;
     }
-    void halfWay()
+    void halfWayFromTheDemonsCastle()
     {
         QFETCH(QPointF, castle);
         QFETCH(QPointF, dest);
@@ -182,7 +182,7 @@ private slots:
     }
 
     // The destination click's snap: rounded, then down to the cell corner; toward zero below zero.
-    void snap_data()
+    void destinationSnapRoundsThenCutsDown_data()
     {
         QTest::addColumn<double>("v");
         QTest::addColumn<int>("snapped");
@@ -200,14 +200,14 @@ private slots:
         QTest::newRow("-33 toward zero") << -33.0 << -32;
         QTest::newRow("-31.6 rounds to -32") << -31.6 << -32;
     }
-    void snap()
+    void destinationSnapRoundsThenCutsDown()
     {
         QFETCH(double, v);
         QFETCH(int, snapped);
         QCOMPARE(snapToCell(v), snapped);
     }
 
-    void scan_data()
+    void closedStepScansForAnOpening_data()
     {
         QTest::addColumn<int>("scan");
         QTest::addColumn<QStringList>("map");
@@ -254,7 +254,7 @@ private slots:
         QTest::newRow("demon, left closed")
             << 8 << closedColumn(9, { 28 }) << QPoint(10, 5) << 0 << int(DirDown) << QPoint(10, 28);
     }
-    void scan()
+    void closedStepScansForAnOpening()
     {
         QFETCH(int, scan);
         QFETCH(QStringList, map);

@@ -69,7 +69,7 @@ private slots:
 
     // Each tick steps 8 pixels along one axis, the axis order alternating, so a diagonal walk is a
     // staircase; an axis with nothing to do hands the tick to the other.
-    void staircase_data()
+    void diagonalWalkIsAStaircase_data()
     {
         QTest::addColumn<int>("axis");
         QTest::addColumn<QPoint>("to");
@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("up and left") << 0 << QPoint(0, 0)
             << QList<QPoint> { { 56, 64 }, { 56, 56 }, { 48, 56 } };
     }
-    void staircase()
+    void diagonalWalkIsAStaircase()
     {
         QFETCH(int, axis);
         QFETCH(QPoint, to);
@@ -103,7 +103,7 @@ private slots:
 
     // On the test clock: the interval is set only on a cell corner, from the cell under the god, so it
     // leaves each cell at that cell's pace. A timer that never ticked comes first after its design 500 ms.
-    void pace_data()
+    void eachCellLeftAtItsOwnPace_data()
     {
         QTest::addColumn<int>("k");
         QTest::addColumn<QStringList>("map");
@@ -118,7 +118,7 @@ private slots:
             << QList<int> { 500, 900, 1300, 1700, 2100, 3000, 3900, 4800 };
         QTest::newRow("entering the forest costs nothing yet") << 1 << QStringList { "..f" } << open;
     }
-    void pace()
+    void eachCellLeftAtItsOwnPace()
     {
         QFETCH(int, k);
         QFETCH(QStringList, map);
@@ -237,7 +237,7 @@ private slots:
 
     // A demon unit placed hidden is shown by its first tick, and its interval is its own base plus the
     // terrain delay of its cell.
-    void demonFirstTick()
+    void demonShownByItsFirstTick()
     {
         freshField({ "", "", "", "....h" });
         GameState& g = state();

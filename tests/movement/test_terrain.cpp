@@ -32,7 +32,7 @@ private slots:
     }
     void cleanup() { QCOMPARE(g_strayReads, 0); }
 
-    void cellOfAPoint_data()
+    void cellAndCornerOfAPoint_data()
     {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("beaten god's place") << -32 << -32 << -30 << -32 << -32;
         QTest::newRow("parked") << 992 << 992 << 962 << 992 << 992;
     }
-    void cellOfAPoint()
+    void cellAndCornerOfAPoint()
     {
         QFETCH(int, x);
         QFETCH(int, y);
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(y, sy);
     }
 
-    void terrainDelay_data()
+    void delayOfEachTerrainKind_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("delay");
@@ -68,7 +68,7 @@ private slots:
         for (auto& row : table)
             QTest::addRow("kind %d", row[0]) << row[0] << row[1];
     }
-    void terrainDelay()
+    void delayOfEachTerrainKind()
     {
         QFETCH(int, kind);
         QFETCH(int, delay);
@@ -107,7 +107,7 @@ private slots:
 
     // Each flag reads exactly the neighbouring cell: one cell holding no terrain closes only the side it lies on,
     // for cells whose other sides are the map's edges.
-    void neighbourCells_data()
+    void eachFlagReadsItsNeighbour_data()
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<int>("hole");
@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("above the bottom row: down is cell 871") << 841 << 871 << "1001";
         QTest::newRow("next to the left column: left is cell 61") << 62 << 61 << "1101";
     }
-    void neighbourCells()
+    void eachFlagReadsItsNeighbour()
     {
         QFETCH(int, cell);
         QFETCH(int, hole);
@@ -139,7 +139,7 @@ private slots:
     }
 
     // A neighbour may be entered when its kind is 1..37; anything else closes it, whatever the flag held.
-    void enterableKinds_data()
+    void onlyKinds1To37CanBeEntered_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("open");
@@ -147,7 +147,7 @@ private slots:
         for (auto& row : table)
             QTest::addRow("kind %d", row[0]) << row[0] << row[1];
     }
-    void enterableKinds()
+    void onlyKinds1To37CanBeEntered()
     {
         QFETCH(int, kind);
         QFETCH(int, open);

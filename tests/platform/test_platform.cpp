@@ -27,14 +27,14 @@ private slots:
 
     // The player's own quit ends with 0; a fatal data error ends non-zero, so that whatever started the
     // game can tell.
-    void exitCodes_data()
+    void quitEndsWith0AndAFatalErrorWith1_data()
     {
         QTest::addColumn<bool>("fatal");
         QTest::addColumn<int>("code");
         QTest::newRow("quit") << false << 0;
         QTest::newRow("fatal data error") << true << 1;
     }
-    void exitCodes()
+    void quitEndsWith0AndAFatalErrorWith1()
     {
         QFETCH(bool, fatal);
         QFETCH(int, code);
@@ -119,7 +119,7 @@ private slots:
             QStringList({ QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("nosuch") }));
     }
 
-    void rasterOps_data()
+    void rasterOpsBitByBit_data()
     {
         QTest::addColumn<int>("op");
         QTest::addColumn<uint>("src");
@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("paint: or") << int(RasterOp::SrcPaint) << 0xff0000u << 0x0000ffu << 0xff00ffu;
         QTest::newRow("not src") << int(RasterOp::NotSrcCopy) << 0x00ff00u << 0x123456u << 0xff00ffu;
     }
-    void rasterOps()
+    void rasterOpsBitByBit()
     {
         QFETCH(int, op);
         QFETCH(uint, src);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(back.pixel(1, 0) & 0xffffffu, 0x204080u);
     }
 
-    void timerCountdownRules()
+    void startKeepsTheCountdownAndANewIntervalRestartsIt()
     {
         GameTimer t(500);
         int ticks = 0;

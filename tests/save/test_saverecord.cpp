@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(folded.size(), 222);
     }
 
-    void snap_data()
+    void savedDemonPositionSnapsToItsCorner_data()
     {
         QTest::addColumn<double>("v");
         QTest::addColumn<double>("snapped");
@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("negative moves toward zero") << -10.0 << 0.0;
         QTest::newRow("beaten god's place") << -32.0 << -32.0;
     }
-    void snap()
+    void savedDemonPositionSnapsToItsCorner()
     {
         QFETCH(double, v);
         QFETCH(double, snapped);
@@ -170,7 +170,7 @@ private slots:
 
     // What the writer puts out: texts in the record's forms, the slot's own savemode, demon units
     // snapped into dx / dy (and only there), gods exact.
-    void writerForms()
+    void writerPutsOutTheRecordsForms()
     {
         GameState g;
         g.savemode[2] = 1;
@@ -342,7 +342,7 @@ private slots:
 
     // Values the game never writes read as the key's default; values it does write are kept. Each row
     // stores a few keys ("key=value", separated by blanks) and reads some back.
-    void storedValues_data()
+    void unwrittenValuesReadAsTheDefault_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("readAs");
@@ -415,7 +415,7 @@ private slots:
         QTest::newRow("more victories needed than a stage has") << "daccount=31" << "daccount=15";
         QTest::newRow("victories after the boss came out") << "daccount=-3" << "daccount=-3";
     }
-    void storedValues()
+    void unwrittenValuesReadAsTheDefault()
     {
         QFETCH(QString, stored);
         QFETCH(QString, readAs);

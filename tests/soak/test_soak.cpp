@@ -6,7 +6,8 @@
 // state is within its range, no movement timer runs under a scene, the game-over screen or a modal window,
 // none goes on running over a unit that has arrived or stands off the map, each tick waits by the terrain
 // it leaves, each stage starts with its own set-up, and a load gives back the record and the places of the
-// save with the timers the rebuild starts.
+// save with the timers the rebuild starts. The first invariant that breaks fails the run, names itself with
+// the game time and the seed, and stops the play.
 //
 // Besides the new game, runs start from two slots made at the start: stage 2 and stage 3 just opened, each
 // with one victory left before its boss comes out, so that stage 3 and the ending come within reach. Now and
@@ -44,7 +45,6 @@
 #include <QtTest>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <set>
 
@@ -127,14 +127,7 @@ struct Figures {
     std::array<int, 4> stageLoads {};
     int maxStage = 0;
     int negativeTroops = 0; // a troop, a reserve or the gold seen going below 0
-    std::map<QString, std::pair<int, QString>> breaks; // kind -> count, first example
-    int breakCount() const
-    {
-        int n = 0;
-        for (const auto& b : breaks)
-            n += b.second.first;
-        return n;
-    }
+    QString firstBreak; // the invariant that stopped the run, with when and where
 };
 
 } // namespace
@@ -163,17 +156,14 @@ class Soak : public QObject {
 
     // ---- Checks
 
-    // A break that stands through several checks in a row counts once.
-    std::set<QString> breaksBefore, breaksNow;
+    // The first broken invariant fails the run at once and stops it: whatever follows stands on a broken
+    // game, and a fault that breaks something at every check would otherwise play on for all its hours.
     void fault(const QString& kind, const QString& detail)
     {
-        const QString key = kind + QLatin1Char('|') + detail;
-        breaksNow.insert(key);
-        if (breaksBefore.count(key))
+        if (!fig.firstBreak.isEmpty())
             return;
-        auto& b = fig.breaks[kind];
-        if (b.first++ == 0)
-            b.second = QStringLiteral("%1 at %2 (seed %3): %4").arg(kind, hoursText(fig.gameMs)).arg(seed).arg(detail);
+        fig.firstBreak = QStringLiteral("%1 at %2 (seed %3): %4").arg(kind, hoursText(fig.gameMs)).arg(seed).arg(detail);
+        QTest::qFail(qPrintable(QStringLiteral("invariant broken: ") + fig.firstBreak), __FILE__, __LINE__);
     }
 
     void range(const char* field, int index, int v, int lo, int hi)
@@ -487,7 +477,6 @@ class Soak : public QObject {
     {
         if (!f || state().stageno < 1)
             return;
-        breaksBefore = std::exchange(breaksNow, {});
         checkSideFaces();
         checkReports();
         checkUnits();
@@ -527,7 +516,7 @@ class Soak : public QObject {
             battleform().unload();
         }
         for (const QString& p : std::exchange(pilot->faults, {}))
-            fault(QStringLiteral("autopilot: ") + p.section(QLatin1Char(' '), 0, 2), p);
+            fault(QStringLiteral("autopilot"), p);
         checkAll();
     }
 
@@ -1080,7 +1069,7 @@ class Soak : public QObject {
     void playFor(qint64 totalMs)
     {
         while (fig.gameMs < totalMs && !QTest::currentTestFailed()) {
-            for (int s = 0; s < 1000 / kStepMs; ++s)
+            for (int s = 0; s < 1000 / kStepMs && !QTest::currentTestFailed(); ++s)
                 step();
             GameState& g = state();
             if (f->gameoverCount() != gameoversSeen) {
@@ -1120,9 +1109,9 @@ class Soak : public QObject {
         std::printf("  saves %d (refused %d, on the game-over screen %d), loads %d (into stage 1:%d 2:%d 3:%d)\n",
                     fig.saves, fig.failedSaves, fig.endedGamesSaved, fig.loads, fig.stageLoads[1], fig.stageLoads[2], fig.stageLoads[3]);
         std::printf("  negative troops, reserves or gold seen: %d\n", fig.negativeTroops);
-        std::printf("  invariant breaks: %d\n", fig.breakCount());
-        for (const auto& b : fig.breaks)
-            std::printf("    %d x %s\n", b.second.first, qPrintable(b.second.second));
+        std::printf("  %s\n", !fig.firstBreak.isEmpty() ? qPrintable(QStringLiteral("stopped: ") + fig.firstBreak)
+                                : QTest::currentTestFailed() ? "stopped by the failure above"
+                                                             : "every invariant held");
         std::fflush(stdout);
     }
 
@@ -1141,7 +1130,7 @@ private slots:
     }
 
     // The slots of the stage 2 and stage 3 openings, each a victory away from its boss.
-    void makeStageSlots()
+    void stageOpeningsSavedIntoTheirSlots()
     {
         newGame();
         for (int stage : { 2, 3 }) {
@@ -1154,7 +1143,7 @@ private slots:
         fig = Figures {};
     }
 
-    void soak()
+    void hoursOfRandomPlayKeepEveryInvariant()
     {
         const double hours = qEnvironmentVariable("TVR_SOAK_HOURS", QStringLiteral("2")).toDouble();
         QVERIFY(hours > 0);
@@ -1163,9 +1152,6 @@ private slots:
         newGame();
         playFor(qint64(hours * 3600000));
         report(wall.elapsed());
-        QVERIFY2(fig.breakCount() == 0, qPrintable(QStringLiteral("%1 invariant breaks, first: %2")
-                                                      .arg(fig.breakCount())
-                                                      .arg(fig.breaks.empty() ? QString() : fig.breaks.begin()->second.second)));
     }
 
     void cleanupTestCase()

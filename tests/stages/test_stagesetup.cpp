@@ -19,13 +19,13 @@ class StageSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void stageValues_data()
+    void eachStagesSetUpValues_data()
     {
         QTest::addColumn<int>("stage");
         for (int stage = 1; stage <= 3; ++stage)
             QTest::addRow("stage %d", stage) << stage;
     }
-    void stageValues()
+    void eachStagesSetUpValues()
     {
         QFETCH(int, stage);
         const StageSetup* s = stagesetup(stage);
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(s->unitsInPlay, e.inPlay);
     }
 
-    void noSuchStage()
+    void stageOutsideOneToThreeHasNoSetUp()
     {
         QVERIFY(!stagesetup(0));
         QVERIFY(!stagesetup(4));
@@ -54,7 +54,7 @@ private slots:
     }
 
     // t from one uniform draw r in [0, 1), cut down to a whole number before the stage's offset.
-    void troopDrawBounds_data()
+    void troopDrawStaysInItsStagesBounds_data()
     {
         QTest::addColumn<int>("stage");
         QTest::addColumn<double>("r");
@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("stage 3, cut down below zero") << 3 << 0.4995 << -1;
         QTest::newRow("stage 3, zero") << 3 << 0.5 << 0;
     }
-    void troopDrawBounds()
+    void troopDrawStaysInItsStagesBounds()
     {
         QFETCH(int, stage);
         QFETCH(double, r);
@@ -80,7 +80,7 @@ private slots:
     }
 
     // The first value of a stage file at the ends of the 16-bit range.
-    void stageFileSixteenBits_data()
+    void stageFileRefusesValuesPast16Bits_data()
     {
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<bool>("ok");
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("-32768") << QByteArray("-32768") << true;
         QTest::newRow("-32769") << QByteArray("-32769") << false;
     }
-    void stageFileSixteenBits()
+    void stageFileRefusesValuesPast16Bits()
     {
         QFETCH(QByteArray, first);
         QFETCH(bool, ok);
@@ -104,7 +104,7 @@ private slots:
         }
     }
 
-    void stageFileReader_data()
+    void stageFileReadsItsFirst900Values_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("ok");
@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("signed numbers") << QByteArray("-3,+5,") + stageFileText(898) << true << 898 % 37;
         QTest::newRow("empty") << QByteArray() << false << 0;
     }
-    void stageFileReader()
+    void stageFileReadsItsFirst900Values()
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, ok);
@@ -136,7 +136,7 @@ private slots:
             QVERIFY(!error.isEmpty());
     }
 
-    void tileTable_data()
+    void eachTileKindsPlaceInTheSheet_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QRect>("rect");
@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("37") << 37 << QRect(128, 128, 32, 32);
         QTest::newRow("above 37 uses kind 1") << 38 << QRect(0, 0, 32, 32);
     }
-    void tileTable()
+    void eachTileKindsPlaceInTheSheet()
     {
         QFETCH(int, kind);
         QFETCH(QRect, rect);

@@ -74,7 +74,7 @@ private slots:
 
     // Balloon geometry: the box hugs the text by 5 pixels, the tail hangs from the box's bottom edge (under
     // its left or right end) or sticks out of its left side; a tail this call does not use keeps its state.
-    void balloonGeometry_data()
+    void balloonHugsItsTextAndHangsItsTail_data()
     {
         QTest::addColumn<int>("balloon");
         QTest::addColumn<int>("hukip");
@@ -82,7 +82,7 @@ private slots:
             for (int t = 0; t <= 3; ++t)
                 QTest::addRow("balloon %d tail %d", b, t) << b << t;
     }
-    void balloonGeometry()
+    void balloonHugsItsTextAndHangsItsTail()
     {
         QFETCH(int, balloon);
         QFETCH(int, hukip);
@@ -133,7 +133,7 @@ private slots:
 
     // The tails are exact pictures: a down wedge at the top-left corner whose top row is white (it opens the
     // box's border), and a left wedge at the top-right corner whose right column is white.
-    void tailPictures()
+    void tailsAreExactPictures()
     {
         MainForm& f = *test::freshMainForm();
         const QImage down = f.huki->picture().toImage();
@@ -461,14 +461,14 @@ private slots:
         QVERIFY(balloons > 0);
     }
 
-    void gameOver_data()
+    void gameOverShowsItsReasonOverAStoppedField_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("reason");
         QTest::newRow("castle taken") << 1 << QStringLiteral("敵に城を乗っ取られた");
         QTest::newRow("all gods lost") << 2 << QStringLiteral("全滅した");
     }
-    void gameOver()
+    void gameOverShowsItsReasonOverAStoppedField()
     {
         QFETCH(int, mode);
         QFETCH(QString, reason);

@@ -10,6 +10,7 @@
 #include "platform/program.h"
 #include "platform/timer.h"
 #include "state/gamestate.h"
+#include "tests/support/modalwatch.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -55,6 +56,7 @@ Environment::Environment()
     setCuesSilent(true);
     setPassMicros(0);
     setEndProgramHook([] { ++g_endRequests; });
+    m_modalWatch = std::make_unique<ModalWatch>();
 }
 
 Environment::~Environment()

@@ -17,8 +17,10 @@ namespace tvr { class MainForm; }
 
 namespace tvr::test {
 
+class ModalWatch;
+
 // The whole test environment; create one in initTestCase() (it also installs the manual clock, so create it
-// before any window). Tests run from the build folder, which is the program folder.
+// before any window). While it stands, a modal window nobody answers fails the test (ModalWatch). Tests run from the build folder, which is the program folder.
 class Environment {
 public:
     Environment();
@@ -29,6 +31,7 @@ public:
 
 private:
     QTemporaryDir m_config;
+    std::unique_ptr<ModalWatch> m_modalWatch;
 };
 
 // Builds a fresh main window (the previous one is deleted) with the game state back at its start values.

@@ -50,14 +50,14 @@ class TestSoundgen : public QObject {
     Q_OBJECT
 
 private slots:
-    void cueFile_data();
-    void cueFile();
+    void eachCueLastsWithinItsBounds_data();
+    void eachCueLastsWithinItsBounds();
     void allCuesFitTheBudget();
     void regenerationIsByteIdentical();
     void unwritableFolderFails();
 };
 
-void TestSoundgen::cueFile_data()
+void TestSoundgen::eachCueLastsWithinItsBounds_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("minSeconds");
@@ -75,7 +75,7 @@ void TestSoundgen::cueFile_data()
         QTest::newRow(n) << QString::fromLatin1(n) << 1.5 << 3.0;
 }
 
-void TestSoundgen::cueFile()
+void TestSoundgen::eachCueLastsWithinItsBounds()
 {
     QFETCH(QString, name);
     QFETCH(double, minSeconds);
