@@ -55,12 +55,15 @@ Environment::Environment()
     setCuesSilent(true);
     setPassMicros(0);
     setEndProgramHook([] { ++g_endRequests; });
+    // What the player would be told is kept in playerMessages(); no box waits for an answer.
+    setTellPlayerHook([](const QString&) { });
 }
 
 Environment::~Environment()
 {
     delete mainformIfLoaded();
     setEndProgramHook(nullptr);
+    setTellPlayerHook(nullptr);
 }
 
 int Environment::endRequests() const
@@ -77,6 +80,7 @@ MainForm* freshMainForm()
     resetProgramEndingForTest();
     playedCues().clear();
     reportedDataErrors().clear();
+    playerMessages().clear();
     auto* f = new MainForm;
     return f;
 }
