@@ -3,6 +3,7 @@
 #include "platform/program.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -455,10 +457,26 @@ QString failureText(const Failure& f, const QString& path)
     return QStringLiteral("%1（%2）。前のセーブデータはそのまま残っています。\n%3").arg(what, reason, path);
 }
 
-// How long a save waits for another copy of the game to finish its own, and when a lock is taken as left
-// by a copy that hangs (one that was killed is seen at once by its process id).
-constexpr int kLockWaitMs = 5000;
-constexpr int kStaleLockMs = 30000;
+// How long a save waits for another copy of the game to finish its own. A lock whose copy was killed is
+// seen at once by its process id; one killed while making the lock leaves it without, and that lock is
+// taken after a second. A copy still running keeps its lock however long its save takes: the file lock it
+// holds on the lock file stops its removal.
+constexpr int kLockWaitMs = 3000;
+constexpr int kStaleLockMs = 1000;
+
+// Waits for the lock in short steps: QLockFile's own wait sleeps a tenth of a second at its first turn,
+// far longer than another copy's save takes.
+bool takeLock(QLockFile& lock)
+{
+    lock.setStaleLockTime(kStaleLockMs);
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -477,8 +495,7 @@ bool saveSettings(const QString& app, const QString& section, const QList<QPair<
     // putting the new one in place, so that neither writes over the other's slot with what it read before.
     const QString target = realFile(path);
     QLockFile lock(target + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!takeLock(lock)) {
         if (lock.error() == QLockFile::LockFailedError)
             return refuse(QStringLiteral("同時に起動している別のゲームがセーブを終えません。"
                                          "前のセーブデータはそのまま残っています。"));
