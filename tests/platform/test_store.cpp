@@ -163,6 +163,7 @@ private slots:
             limit.rlim_cur = rlim_t(sizeLimit);
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
         }
+        const int openFiles = int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
         QString why;
         const bool saved = saveSettings(kSaveApp, "user2", recordWithGold(2, 4321), &why);
         ::setrlimit(RLIMIT_FSIZE, &old);
@@ -175,6 +176,8 @@ private slots:
         else
             QCOMPARE(contents(path()), before);
         QCOMPARE(filesIn(folder()), QStringList({ "tvr.ini" }));
+        // Nor anything left open: a player whose saves keep failing would run out of files.
+        QCOMPARE(int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size()), openFiles);
         QVERIFY2(why.contains(path()), qPrintable(why));
         if (!reason.isEmpty())
             QVERIFY2(why.contains(reason), qPrintable(why));
