@@ -3,6 +3,7 @@
 
 #include "fieldview/fieldview.h"
 #include "platform/cues.h"
+#include "platform/program.h"
 #include "save/slots.h"
 #include "state/gamestate.h"
 
@@ -74,11 +75,14 @@ void MenuForm::databuttonClick(int index)
         const i16 before = g.savemode[slot];
         g.savemode[slot] = 1;
         // The writers are one operation for four slots; it is called directly for its result.
-        if (writeSlot(slot)) {
+        QString why;
+        if (writeSlot(slot, &why)) {
             f.talkset4(QStringLiteral("セーブしました"), 16, 16);
         } else {
             g.savemode[slot] = before;
             f.talkset4(kSaveFailed, 16, 16);
+            // The message line has no room for the reason: the player reads it in a box of its own.
+            tellPlayer(kSaveFailed + QStringLiteral("。\n") + why);
         }
         return;
     }

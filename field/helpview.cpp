@@ -157,11 +157,17 @@ QString helpFilePath()
 bool openHelp()
 {
     const QString path = helpFilePath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        tellPlayer(QStringLiteral("ヘルプファイルが見つからないので、ヘルプを表示できません。\n%1")
+                       .arg(QDir(programFolder()).filePath(kHelpName)));
         return false;
+    }
     if (!g_view)
         g_view = new HelpView;
-    return g_view->showFile(path);
+    if (g_view->showFile(path))
+        return true;
+    tellPlayer(QStringLiteral("ヘルプファイルを開けないので、ヘルプを表示できません。\n%1").arg(path));
+    return false;
 }
 
 HelpView* helpViewIfOpen()

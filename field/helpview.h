@@ -38,7 +38,8 @@ QRect helpPlacement(const QRect& game, const QRect& screen, QSize size);
 // folder; empty otherwise.
 QString helpFilePath();
 
-// Opens the help window on the help file; false (and nothing shown) when there is no such file.
+// Opens the help window on the help file; false when there is no such file or it cannot be opened, which
+// the player is told in a message box of the game.
 bool openHelp();
 // The help window if it was opened in this run.
 HelpView* helpViewIfOpen();

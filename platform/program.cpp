@@ -19,7 +19,20 @@ namespace {
 QString g_folder;
 bool g_ending = false;
 std::function<void()> g_endHook;
+std::function<void(const QString&)> g_tellHook;
 QStringList g_errors;
+QStringList g_told;
+
+// A message box over the window the player is looking at, in the game's font. Without a window system (the
+// fuzz targets' core application) there is none to show, and while the program ends nobody would see it.
+void showMessageBox(QMessageBox::Icon icon, const QString& text)
+{
+    if (g_ending || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QMessageBox box(icon, QStringLiteral("Tavrune"), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setFont(gothicFont(9.75));
+    box.exec();
+}
 }
 
 const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
@@ -105,14 +118,30 @@ QStringList& reportedDataErrors()
     return g_errors;
 }
 
+void tellPlayer(const QString& text)
+{
+    g_told.append(text);
+    if (g_tellHook)
+        g_tellHook(text);
+    else
+        showMessageBox(QMessageBox::Warning, text);
+}
+
+void setTellPlayerHook(std::function<void(const QString&)> hook)
+{
+    g_tellHook = std::move(hook);
+}
+
+QStringList& playerMessages()
+{
+    return g_told;
+}
+
 void fatalDataError(const QString& file, const QString& what)
 {
     reportDataError(file, what);
-    if (!g_endHook && qobject_cast<QApplication*>(QCoreApplication::instance())
-        && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tavrune"),
-            QStringLiteral("ゲームのデータを読み込めません。\n%1\n%2").arg(file, what));
-    }
+    if (!g_endHook && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        showMessageBox(QMessageBox::Critical, QStringLiteral("ゲームのデータを読み込めません。\n%1\n%2").arg(file, what));
     endProgram(1);
 }
 

@@ -37,6 +37,12 @@ extern const QString kRoundFamily;
 void reportDataError(const QString& file, const QString& what);
 // What was reported so far in this run (tests look at it).
 QStringList& reportedDataErrors();
+// Tells the player of something the game goes on after (a save refused, a store set aside, a missing help
+// file): a message box of the game, modal, in its own font, that returns when the player closes it. Every
+// text is kept in playerMessages(); a hook (tests) takes the place of the box.
+void tellPlayer(const QString& text);
+void setTellPlayerHook(std::function<void(const QString&)> hook);
+QStringList& playerMessages();
 // Shows a fatal data error to the player and ends the program with exit code 1 (tests replace the ending).
 void fatalDataError(const QString& file, const QString& what);
 

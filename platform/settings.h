@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tvr {
@@ -21,8 +22,20 @@ QString getSetting(const QString& app, const QString& section, const QString& ke
 QHash<QString, QString> getSection(const QString& app, const QString& section);
 
 // Writes all pairs of one section in one go and reports whether the store took them. The file is replaced
-// as a whole and read back before this says yes; when it says no, the file is byte for byte as it was.
-bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& pairs);
+// as a whole and read back before this says yes; when it says no, the file is byte for byte as it was (the
+// one exception: the folder's own sync failing after the new file is in place) and *why, if given, says in
+// words for the player what went wrong. Copies of the game saving at once take turns: one that waits more
+// than a few seconds for the other gives up and changes nothing.
+bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& pairs,
+                  QString* why = nullptr);
+
+// The steps of writing the store's file, in their order, so that tests can make one fail as the system would
+// or take long, the way a full or slow disk does.
+enum class StoreStep { Open, Write, Sync, Close, Rename, SyncFolder };
+// Asked before each step: a negative value fails it with that errno (-ENOSPC...); for a write of `size`
+// bytes at `offset`, a value below `size` writes only that many bytes (a short write). Never set by the game.
+using StoreFaultHook = std::function<qint64(StoreStep step, qint64 offset, qint64 size)>;
+void setStoreFaultHook(StoreFaultHook hook);
 
 // Path of the store's file (tests point the store elsewhere with XDG_CONFIG_HOME).
 QString settingsFile(const QString& app);

@@ -63,11 +63,11 @@ void putFieldUnits(FieldView& f, const FieldUnits& u)
     f.map->move(int(u.mapx), int(u.mapy));
 }
 
-bool writeSlot(int slot)
+bool writeSlot(int slot, QString* why)
 {
     FieldView& f = fieldview();
     const SaveRecord rec = buildSaveRecord(slot, state(), fieldUnitsOf(f));
-    return saveSettings(kSaveApp, slotSection(slot), rec);
+    return saveSettings(kSaveApp, slotSection(slot), rec, why);
 }
 
 void readSlot(int slot)

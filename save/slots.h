@@ -12,8 +12,8 @@ FieldUnits fieldUnitsOf(const FieldView& f);
 void putFieldUnits(FieldView& f, const FieldUnits& u);
 
 // Writes the running game into slot 0..3 in one go. False when the store refused it; the slot then holds
-// what it held before.
-bool writeSlot(int slot);
+// what it held before, and *why says for the player what went wrong.
+bool writeSlot(int slot, QString* why = nullptr);
 // Ends any scene or game-over screen and puts slot 0..3 into the game state and onto the field map.
 void readSlot(int slot);
 // Whether slot 0..3 holds a saved game (its "savemode", read from the store now).

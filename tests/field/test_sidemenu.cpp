@@ -337,6 +337,9 @@ private slots:
         setProgramFolder(programDir);
         QCOMPARE(playedCues(), QStringList({ "click" }));
         QVERIFY(!helpViewIfOpen() || helpViewIfOpen()->isHidden());
+        // The player learns why nothing opens, and which file is missing.
+        QCOMPARE(playerMessages().size(), 1);
+        QVERIFY2(playerMessages().first().contains(folder.filePath("tvrhelp.hlp")), qPrintable(playerMessages().first()));
     }
 
     // A help file a hundred times our guide's length is not laid out, which would hold the game for

@@ -9,7 +9,10 @@
 #include "platform/timer.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -117,6 +120,33 @@ private slots:
         QVERIFY(reportedDataErrors().first().contains(QStringLiteral("sound file missing")));
         QCOMPARE(playedCues().mid(playedCues().size() - 3),
             QStringList({ QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("nosuch") }));
+    }
+
+    // What the player must be told comes in a message box of the game, modal and in the game's font; the
+    // call returns once the player closes it, and the text is kept.
+    void tellPlayerShowsAModalBox()
+    {
+        const QString text = QStringLiteral("セーブできませんでした。\nディスクの空きが足りません");
+        setTellPlayerHook(nullptr);
+        playerMessages().clear();
+        QString shown;
+        QFont font;
+        bool modal = false;
+        test::whenModal([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                font = box->font();
+                modal = box->isModal();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        tellPlayer(text);
+        setTellPlayerHook([](const QString&) { });
+        QCOMPARE(shown, text);
+        QVERIFY(modal);
+        QCOMPARE(font.family(), kGothicFamily);
+        QCOMPARE(font.pixelSize(), 13);
+        QCOMPARE(playerMessages(), QStringList({ text }));
     }
 
     void rasterOpsBitByBit_data()

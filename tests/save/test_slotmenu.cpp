@@ -444,6 +444,10 @@ private slots:
         menu.databutton[0]->click();
         QVERIFY(f->talkword3->text() != QString("セーブしました"));
         QCOMPARE(f->talkword3->text(), QString("セーブできませんでした"));
+        // The line has no room for why: the player is told in a box, once for the one press.
+        QCOMPARE(playerMessages().size(), 1);
+        QVERIFY(playerMessages().first().startsWith("セーブできませんでした"));
+        QVERIFY2(playerMessages().first().contains(QFileInfo(settingsFile(kSaveApp)).path()), qPrintable(playerMessages().first()));
         QCOMPARE(state().savemode[0], i16(0));
         QVERIFY(menuform().loaded());
         QCOMPARE(getSetting(kSaveApp, "user0", "savemode", "0"), QString("0"));
@@ -499,6 +503,7 @@ private slots:
         file.write(broken);
         file.close();
         reportedDataErrors().clear();
+        playerMessages().clear();
         QCOMPARE(readSlotSavemode(0), i16(0));
         QCOMPARE(readSlotSavemode(1), i16(0));
         QCOMPARE(reportedDataErrors().size(), 1);
@@ -509,6 +514,9 @@ private slots:
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), broken);
         aside.close();
+        // The player, who never sees that line, is told once where the saves went.
+        QCOMPARE(playerMessages().size(), 1);
+        QVERIFY2(playerMessages().first().contains(path + ".unreadable"), qPrintable(playerMessages().first()));
 
         MainForm* f = runningStage2();
         state().datamode = "save";
@@ -522,6 +530,7 @@ private slots:
         QCOMPARE(ini.value("user0/ggold").toString(), QString("1234"));
         QCOMPARE(ini.childGroups(), QStringList({ "user0" }));
         QVERIFY(!reportedDataErrors().join('\n').contains(path)); // said once, before
+        QVERIFY(playerMessages().isEmpty()); // told once, before the main window's fresh start
         QFile::remove(aside.fileName());
     }
 

@@ -57,12 +57,15 @@ Environment::Environment()
     setPassMicros(0);
     setEndProgramHook([] { ++g_endRequests; });
     m_modalWatch = std::make_unique<ModalWatch>();
+    // What the player would be told is kept in playerMessages(); no box waits for an answer.
+    setTellPlayerHook([](const QString&) { });
 }
 
 Environment::~Environment()
 {
     delete mainformIfLoaded();
     setEndProgramHook(nullptr);
+    setTellPlayerHook(nullptr);
 }
 
 int Environment::endRequests() const
@@ -79,6 +82,7 @@ MainForm* freshMainForm()
     resetProgramEndingForTest();
     playedCues().clear();
     reportedDataErrors().clear();
+    playerMessages().clear();
     auto* f = new MainForm;
     return f;
 }
