@@ -16,6 +16,9 @@ public:
     Label* Label1 = nullptr;       // the title under the logo
     Label* Label2 = nullptr;       // a short line under it
 
+protected:
+    void closeRequested() override { Command1->click(); }
+
 private:
     void command1Click();
 };

@@ -28,6 +28,9 @@ public:
     AniButton* Command4 = nullptr; // OK
     AniButton* Command5 = nullptr; // CANCEL
 
+protected:
+    void closeRequested() override { Command5->click(); }
+
 private:
     void command1Click();
     void command2Click();

@@ -40,6 +40,10 @@ public:
     AniButton* Command7 = nullptr; // ﾒﾆｭｰの終了 (close the menu)
     std::array<AniButton*, 5> databutton {}; // DATA 1..4, CANCEL
 
+protected:
+    // Closing the window is ﾒﾆｭｰの終了, or CANCEL in the slot menu, which has no ﾒﾆｭｰの終了.
+    void closeRequested() override { (Command7->shown() ? Command7 : databutton[4])->click(); }
+
 private:
     // Press handlers.
     void command1Click();

@@ -19,6 +19,9 @@ public:
     AniButton* Command2 = nullptr; // 兵士 (soldiers: for the reserve, in groups of 100)
     AniButton* Command3 = nullptr; // 店を出る (leave the shop)
 
+protected:
+    void closeRequested() override { Command3->click(); }
+
 private:
     void command1Click();
     void command2Click();
