@@ -60,11 +60,16 @@ void whenShown(std::function<Form*()> form, std::function<void()> answer)
 class WindowsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Environment> env;
+    // Closes the command windows should a close request leave one standing, so that the test fails instead
+    // of waiting for ever.
+    std::unique_ptr<test::WindowNet> net;
 
 private slots:
     void initTestCase() { env = std::make_unique<test::Environment>(); }
+    void init() { net = std::make_unique<test::WindowNet>(); }
     void cleanup()
     {
+        net.reset();
         setWaitObserver({});
         test::closeBattle();
         test::dropViews();
@@ -132,6 +137,9 @@ private slots:
         QTest::newRow("slot menu: CANCEL") << "slots" << false << false << "cancel";
         // CANCEL's cue, then the command menu's as it opens again.
         QTest::newRow("resupply: CANCEL") << "resupply" << false << false << "cancel cancel";
+        QTest::newRow("shop: 店を出る") << "shop" << false << false << "cancel cancel";
+        // CANCEL's cue; the shop shows again, and the test leaves it (店を出る, then the command menu's cue).
+        QTest::newRow("purchase: CANCEL") << "buy" << false << false << "cancel cancel cancel";
         QTest::newRow("about box: OK") << "about" << false << false << "click";
         QTest::newRow("battle window: nothing") << "battle" << false << true << "";
     }
@@ -144,6 +152,8 @@ private slots:
         MainForm* f = test::contactField(1);
         GameState& g = state();
         g.gmhei[1] = 500;
+        g.ggold = 2000;
+        test::putGodOnTown(*f, 1);
         f->setpos();
         f->showModeless();
         const int endsBefore = env->endRequests();
@@ -188,6 +198,29 @@ private slots:
             whenShown([] { return menuform().peek(); }, [] { menuform().get().Command5->click(); });
             f->orders->godClick(1);
             QCOMPARE(int(g.ghei[1]), 3000);
+        } else if (window == QLatin1String("shop") || window == QLatin1String("buy")) {
+            // Leaving the shop opens the command menu again; it is closed here.
+            auto leave = [] {
+                whenShown([] { return menuform().peek(); }, [] { menuform().unload(); });
+            };
+            whenShown([] { return shopform().peek(); }, [&, leave] {
+                if (window == QLatin1String("shop")) {
+                    leave();
+                    close(shopform().peek());
+                    return;
+                }
+                whenShown([] { return buyform().peek(); }, [&, leave] {
+                    whenShown([] { return shopform().peek(); }, [leave] {
+                        leave();
+                        shopform().get().Command3->click();
+                    });
+                    close(buyform().peek());
+                });
+                shopform().get().Command1->click();
+            });
+            whenShown([] { return menuform().peek(); }, [] { menuform().get().Command6->click(); });
+            f->orders->godClick(1);
+            QCOMPARE(int(g.ggold), 2000);
         } else if (window == QLatin1String("about")) {
             whenShown([] { return aboutform().peek(); }, [&] {
                 close(aboutform().peek());
