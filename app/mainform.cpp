@@ -86,6 +86,11 @@ MainForm::MainForm(Pictures when)
         loadPictures();
 }
 
+void MainForm::closeRequested()
+{
+    endProgram(0);
+}
+
 void MainForm::loadPictures()
 {
     if (m_pictureSteps.empty())

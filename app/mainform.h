@@ -79,6 +79,9 @@ public:
 
 protected:
     void formClicked() override { keyDown(13); }
+    // Closing the main window ends the game as END does, whatever is going on in it: only a save writes a
+    // game, so nothing is lost.
+    void closeRequested() override;
 
 private:
     void buildControls();

@@ -132,6 +132,11 @@ void StartForm::loadbuttonClick()
     mainform().showModeless();
 }
 
+void StartForm::closeRequested()
+{
+    endProgram(0);
+}
+
 void StartForm::endbuttonClick()
 {
     playCue(QStringLiteral("\\sound\\cancel.wav"));

@@ -30,6 +30,8 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void showEvent(QShowEvent* e) override;
+    // Closing the title screen ends the program, as its end button does.
+    void closeRequested() override;
 
 private:
     void setFace(int group, bool lit);

@@ -110,15 +110,48 @@ bool HelpView::showFile(const QString& path)
 
 void HelpView::placeBesideTheGame()
 {
+    if (!fieldviewIfLoaded() || isVisible())
+        return;
+    place();
+    m_frameUnsure = true;
+}
+
+void HelpView::place()
+{
     const FieldView* m = fieldviewIfLoaded();
-    if (!m || isVisible())
+    if (!m)
         return;
     const QRect area = this->screen() ? this->screen()->availableGeometry() : QRect(QPoint(0, 0), screenSizePx());
-    // The frame the window manager adds, known once the window has been shown.
+    // The frame the window manager adds, known once the window stands on the screen.
     const QSize frame = frameGeometry().size() - size();
-    const QRect place = helpPlacement(m->form().frameGeometry(), area, QSize(480, 540) + frame);
-    resize(place.size() - frame);
-    move(place.topLeft());
+    const QRect where = helpPlacement(m->form().frameGeometry(), area, QSize(480, 540) + frame);
+    m_placedFrame = frame;
+    resize(where.size() - frame);
+    move(where.topLeft());
+}
+
+bool HelpView::event(QEvent* e)
+{
+    const bool handled = QWidget::event(e);
+    // Before its first showing the window knows no frame, and the window manager's may come some time after
+    // the showing: once it is there the window is placed again, so that the frame stands whole on the screen.
+    // A frame the player moves it with later leaves it where it is.
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_frameUnsure && isVisible() && frameGeometry().size() - size() != m_placedFrame) {
+            m_frameUnsure = false;
+            place();
+        }
+        break;
+    case QEvent::Hide:
+        m_frameUnsure = false;
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 QRect helpPlacement(const QRect& game, const QRect& screen, QSize size)

@@ -22,9 +22,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void placeBesideTheGame();
+    // Puts the window, frame included, where helpPlacement says.
+    void place();
+    // The frame the window manager adds, as known when the window was last placed; until the window has
+    // been placed with the frame it really has, it is placed again as soon as that frame is known.
+    QSize m_placedFrame;
+    bool m_frameUnsure = false;
     QTextBrowser* m_browser;
     AniButton* m_close = nullptr;
 };

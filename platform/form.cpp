@@ -8,9 +8,14 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace tvr {
 
@@ -49,6 +54,44 @@ private:
     QKeyEvent* m_lastEvent = nullptr;
     QPointer<QWidget> m_lastObj;
 };
+
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Whether an X event is the window manager's close request to a window (WM_DELETE_WINDOW).
+bool isCloseRequest(const void* message)
+{
+    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* cm = static_cast<const xcb_client_message_event_t*>(message);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || cm->format != 32)
+        return false;
+    static const xcb_atom_t protocols = internAtom(x11->connection(), "WM_PROTOCOLS");
+    static const xcb_atom_t deleteWindow = internAtom(x11->connection(), "WM_DELETE_WINDOW");
+    return cm->type == protocols && cm->data.data32[0] == deleteWindow;
+}
+
+// After a modal showing of `shown`: the keys go back to `before`, the window that had them when it began.
+void giveKeysBack(QWidget* before, QWidget* owner, const QWidget* shown)
+{
+    // The window it stands on (the battle window under its menu) stands over the game through the animations
+    // that follow: it takes the keys back rather than a window outside the game (the help), which the window
+    // manager would bring in front of it on activating it.
+    if (owner && owner->isVisible() && !qobject_cast<Form*>(before))
+        before = owner;
+    // The keys go back to the window that had them, unless another window of the game has taken them
+    // meanwhile; one outside the game that the window manager gave them to when this one hid gives them up.
+    QWidget* now = QApplication::activeWindow();
+    if (before && before->isVisible() && (!now || !now->isVisible() || now == shown || !qobject_cast<Form*>(now)))
+        before->activateWindow();
+}
 
 void installKeyPreviewFilter()
 {
@@ -92,6 +135,7 @@ void Form::showModal()
     if (programEnding())
         return;
     QPointer<QWidget> before = QApplication::activeWindow();
+    QPointer<QWidget> owner = parentWidget() ? parentWidget()->window() : nullptr;
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -103,10 +147,7 @@ void Form::showModal()
     loop.exec();
     if (guard)
         m_loops.erase(std::remove(m_loops.begin(), m_loops.end(), &loop), m_loops.end());
-    // The keys go back to the window that had them, unless another window has taken them meanwhile.
-    QWidget* now = QApplication::activeWindow();
-    if (before && before->isVisible() && (!now || !now->isVisible() || now == this))
-        before->activateWindow();
+    giveKeysBack(before, owner, this);
 }
 
 void Form::showModeless()
@@ -269,8 +310,23 @@ void Form::hideEvent(QHideEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    // The game's windows have no close box; a close request from the window system is refused.
+    // Closing would only hide the window behind the game's back; what a close request does is the window's.
     e->ignore();
+    if (isVisible())
+        closeRequested();
+}
+
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // The toolkit drops the close request to a window that a modal window blocks (the main window under the
+    // battle menu), so such a window takes it here; an unblocked one hears it as a close event. A blocked
+    // window never presses a button of its own (the shop's 店を出る under the purchase window): only one with
+    // no way out acts, where closing ends the game.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && isVisible() && !wayOut() && eventType == "xcb_generic_event_t"
+        && isCloseRequest(message))
+        closeRequested();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form::mousePressEvent(QMouseEvent* e)

@@ -80,11 +80,16 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mousePressEvent(QMouseEvent* e) override;
     // A double click on the background is the one click its press made already.
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     // A click on the window's own background (not on a control).
     virtual void formClicked() {}
+    // A close request from the window system (Alt+F4, the window manager's close) on the shown window. The
+    // window never closes by itself: it takes its own way out, as Esc does, and a window with none does
+    // nothing.
+    virtual void closeRequested() { pressWayOut(); }
 
 private:
     void quitLoops();

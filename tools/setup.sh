@@ -2,7 +2,7 @@
 # Installs what the game needs on a Debian machine, when it is missing. Sourced by run.sh and test.sh.
 set -euo pipefail
 
-TVR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev
+TVR_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
               fonts-vlgothic fonts-ipafont-gothic fonts-motoya-l-maruberi xvfb xauth)
 # What only the checks need (test.sh): the fuzzers' compiler and runtime, and a window manager with a pointer
 # and key driver for looking at the game as a player would.
