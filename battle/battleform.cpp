@@ -915,13 +915,13 @@ void BattleForm::enterAfterBossVictory()
     GameState& g = state();
     FieldView& f = fieldview();
     m_bresult = 0;
-    g.mapscroll = 0;
+    const int scene = combat::bossVictoryHandOver(g);
     closeWindows();
     f.stoptimer();
-    switch (g.stageno) {
-    case 1: f.ibent2(); break;
-    case 2: f.ibent3(); break;
-    case 3: f.ibent4(); break;
+    switch (scene) {
+    case 2: f.ibent2(); break;
+    case 3: f.ibent3(); break;
+    case 4: f.ibent4(); break;
     default: break;
     }
     restoreFaces();

@@ -294,6 +294,12 @@ void bossVictoryResult(GameState& g)
         g.timerflag[k] = 0;
 }
 
+int bossVictoryHandOver(GameState& g)
+{
+    g.mapscroll = 0;
+    return g.stageno >= 1 && g.stageno <= 3 ? g.stageno + 1 : 0;
+}
+
 bool defeatResult(GameState& g)
 {
     g.dheilost = 0;

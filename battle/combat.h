@@ -138,6 +138,10 @@ void bossVictoryResult(GameState& g);
 // true when battlechara is a god 1..6, whose timer the window then stops.
 bool defeatResult(GameState& g);
 
+// Enter after the boss's defeat: the arrow keys stop scrolling the map, and the stage's next scene starts:
+// 2, 3 or 4 (`ibent2`..`ibent4`) after stage 1, 2 or 3; 0 for any other stage, which starts none.
+int bossVictoryHandOver(GameState& g);
+
 struct DefeatEnd {
     bool gameOver = false; // the last god in the field was beaten: nothing moves and no value changes
     GodPlaces gods;

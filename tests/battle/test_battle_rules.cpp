@@ -95,6 +95,8 @@ private slots:
     void victoryPaysAtOnce();
     void bossVictoryAndDefeatStopTheGods_data();
     void bossVictoryAndDefeatStopTheGods();
+    void bossVictoryHandOverStartsTheNextScene_data();
+    void bossVictoryHandOverStartsTheNextScene();
     void defeatHandOver_data();
     void defeatHandOver();
     void defeatPenaltiesOfEachBeatenGod_data();
@@ -709,6 +711,30 @@ void BattleRules::bossVictoryAndDefeatStopTheGods()
     QCOMPARE(g.ggold, before.ggold);
     QCOMPARE(g.gcount, before.gcount);
     QCOMPARE(g.ghp[god], before.ghp[god]);
+}
+
+// The Enter after the boss's defeat: the map stops scrolling, and each stage leads to its own scene.
+void BattleRules::bossVictoryHandOverStartsTheNextScene_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("scene");
+    QTest::newRow("stage 1: the stage 2 introduction") << 1 << 2;
+    QTest::newRow("stage 2: the stage 3 introduction") << 2 << 3;
+    QTest::newRow("stage 3: the ending") << 3 << 4;
+    QTest::newRow("no stage: no scene") << 0 << 0;
+    QTest::newRow("a stage past the last: no scene") << 4 << 0;
+}
+
+void BattleRules::bossVictoryHandOverStartsTheNextScene()
+{
+    QFETCH(int, stage);
+    QFETCH(int, scene);
+    GameState& g = battleState(3000, 0);
+    g.stageno = i16(stage);
+    g.mapscroll = 1;
+    QCOMPARE(combat::bossVictoryHandOver(g), scene);
+    QCOMPARE(int(g.mapscroll), 0);
+    QCOMPARE(int(g.stageno), stage);
 }
 
 // Enter after a defeat: one god fewer in the field. The last one ends the game with nothing moved or changed;
