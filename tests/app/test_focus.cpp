@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace tvr;
+using test::whenShown;
 
 namespace {
 
@@ -52,22 +53,6 @@ QString pressKeys(QWidget* window, QList<Qt::Key> keys = { Qt::Key_Return })
         QTest::keyClick(w, k);
     }
     return first;
-}
-
-// Runs `answer` once, from inside the modal showing of the window `form()` gives.
-void whenShown(std::function<Form*()> form, std::function<void()> answer)
-{
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, form, answer] {
-        Form* w = form();
-        if (!w || w->isHidden() || !w->isShownModally())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer();
-    });
-    poll->start();
 }
 
 std::deque<double> halves(int n)

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 using namespace tvr;
+using test::whenShown;
 
 namespace {
 
@@ -37,22 +38,6 @@ QString nameOf(const QWidget* w)
     if (!w)
         return QStringLiteral("(none)");
     return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
-}
-
-// Runs `answer` once, from inside the modal showing of the window `form()` gives.
-void whenShown(std::function<Form*()> form, std::function<void()> answer)
-{
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, form, answer] {
-        Form* w = form();
-        if (!w || w->isHidden() || !w->isShownModally())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer();
-    });
-    poll->start();
 }
 
 } // namespace

@@ -92,6 +92,21 @@ void whenModal(std::function<void()> answer, int delayMs)
     QTimer::singleShot(delayMs, qApp, std::move(answer));
 }
 
+void whenShown(std::function<Form*()> form, std::function<void()> answer)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, form, answer] {
+        Form* w = form();
+        if (!w || w->isHidden() || !w->isShownModally())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer();
+    });
+    poll->start();
+}
+
 bool hasBackground(const QWidget& window)
 {
     const QRect whole(QPoint(0, 0), window.size());

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace tvr { class MainForm; }
+namespace tvr { class Form; class MainForm; }
 
 namespace tvr::test {
 
@@ -42,5 +42,7 @@ bool hasBackground(const QWidget& window);
 
 // Runs `answer` from inside the next modal loop (after `delayMs` of real event-loop time).
 void whenModal(std::function<void()> answer, int delayMs = 0);
+// Runs `answer` once, from inside the modal showing of the window `form()` gives.
+void whenShown(std::function<Form*()> form, std::function<void()> answer);
 
 } // namespace tvr::test
