@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -211,6 +212,7 @@ struct Snapshot {
     std::optional<ini::Document> doc;
     bool swept = false;
     bool toldUnreadable = false;
+    QString untold; // what the player is to be told once the store is let go (never under the save's lock)
 };
 
 QHash<QString, Snapshot>& snapshots()
@@ -266,12 +268,23 @@ void keepAside(const QString& path, int badLine, Snapshot& s)
         return;
     s.toldUnreadable = true;
     if (kept) {
-        tellPlayer(QStringLiteral("セーブデータを読めなかったので（%1 行目が読めません）、別の名前で残しました。\n%2")
-                       .arg(badLine).arg(aside));
+        s.untold = QStringLiteral("セーブデータを読めなかったので（%1 行目が読めません）、別の名前で残しました。\n%2")
+                       .arg(badLine).arg(aside);
     } else {
-        tellPlayer(QStringLiteral("セーブデータを読めず（%1 行目が読めません）、別の名前にもできませんでした。"
-                                  "このファイルがある間はセーブできません。\n%2").arg(badLine).arg(path));
+        s.untold = QStringLiteral("セーブデータを読めず（%1 行目が読めません）、別の名前にもできませんでした。"
+                                  "このファイルがある間はセーブできません。\n%2").arg(badLine).arg(path);
     }
+}
+
+// The message box waits for the player, and the game runs on meanwhile: it comes only once the store's
+// reading or saving is over, with no lock held.
+void tellWhatWasKeptAside(const QString& path)
+{
+    Snapshot& s = snapshots()[path];
+    if (s.untold.isEmpty())
+        return;
+    const QString text = std::exchange(s.untold, QString());
+    tellPlayer(text);
 }
 
 // The store's lines as the file holds them now.
@@ -312,21 +325,27 @@ const ini::Document* current(const QString& path)
 
 void openSettings(const QString& app)
 {
-    current(settingsFile(app));
+    const QString path = settingsFile(app);
+    current(path);
+    tellWhatWasKeptAside(path);
 }
 
 QString getSetting(const QString& app, const QString& section, const QString& key, const QString& def)
 {
-    const ini::Document* doc = current(settingsFile(app));
-    if (!doc)
-        return def;
-    return doc->value(section, key).value_or(def);
+    const QString path = settingsFile(app);
+    const ini::Document* doc = current(path);
+    const QString value = doc ? doc->value(section, key).value_or(def) : def;
+    tellWhatWasKeptAside(path);
+    return value;
 }
 
 QHash<QString, QString> getSection(const QString& app, const QString& section)
 {
-    const ini::Document* doc = current(settingsFile(app));
-    return doc ? doc->section(section) : QHash<QString, QString>();
+    const QString path = settingsFile(app);
+    const ini::Document* doc = current(path);
+    const QHash<QString, QString> values = doc ? doc->section(section) : QHash<QString, QString>();
+    tellWhatWasKeptAside(path);
+    return values;
 }
 
 namespace {
@@ -480,15 +499,17 @@ bool takeLock(QLockFile& lock)
 
 } // namespace
 
-bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& pairs,
-                  QString* why)
+namespace {
+
+// The save itself: the lock is let go when it returns, whatever the outcome.
+bool saveLocked(const QString& path, const QString& section, const QList<QPair<QString, QString>>& pairs,
+                QString* why)
 {
     auto refuse = [why](const QString& text) {
         if (why)
             *why = text;
         return false;
     };
-    const QString path = settingsFile(app);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return refuse(QStringLiteral("セーブデータのフォルダーを作れませんでした。\n%1").arg(QFileInfo(path).path()));
     // Another copy of the game may save at the same time: each holds the lock from reading the file to
@@ -515,6 +536,17 @@ bool saveSettings(const QString& app, const QString& section, const QList<QPair<
     s.bytes = text;
     s.doc = std::move(changed);
     return true;
+}
+
+} // namespace
+
+bool saveSettings(const QString& app, const QString& section, const QList<QPair<QString, QString>>& pairs,
+                  QString* why)
+{
+    const QString path = settingsFile(app);
+    const bool saved = saveLocked(path, section, pairs, why);
+    tellWhatWasKeptAside(path);
+    return saved;
 }
 
 void setStoreFaultHook(StoreFaultHook hook)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -297,6 +298,25 @@ private slots:
         QVERIFY(saveSettings(kSaveApp, "user1", { { "savemode", "1" } }));
         QCOMPARE(contents(path()), text + "\n[user1]\nsavemode=1\n");
         QCOMPARE(filesIn(folder()), QStringList({ "tvr.ini" }));
+    }
+
+    // A store found unreadable at a save is kept aside, and the player is told of it only once the save is
+    // over: while the message waits for the player the lock is free, so another copy of the game can save.
+    void playerIsToldWithTheLockFree()
+    {
+        QVERIFY(put(path(), "[user0\nsavemode=1\n"));
+        bool lockFree = false;
+        setTellPlayerHook([&](const QString&) {
+            QLockFile other(path() + QStringLiteral(".lock"));
+            lockFree = other.tryLock(0);
+        });
+        playerMessages().clear();
+        QVERIFY(saveSettings(kSaveApp, "user1", { { "savemode", "1" } }));
+        setTellPlayerHook([](const QString&) { });
+        QCOMPARE(playerMessages().size(), 1);
+        QVERIFY(playerMessages().first().contains(path() + QStringLiteral(".unreadable")));
+        QVERIFY(lockFree);
+        QCOMPARE(contents(path()), QByteArray("[user1]\nsavemode=1\n"));
     }
 
     // Two copies of the game save different slots at once, with a slow disk between reading the store and
